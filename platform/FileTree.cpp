@@ -1,0 +1,233 @@
+#include "platform/FileTree.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+/// Stands in one folder of a tree. Holding a single descriptor, it is bound neither by PATH_MAX nor by the number of
+/// files a process may open.
+class FolderCursor
+{
+public:
+    bool isAtTop() const { return m_levels.empty(); }
+    int descriptor() const { return m_folder ? dirfd(m_folder.get()) : AT_FDCWD; }
+
+    /// The names of this folder that are still to be handled, the next one last.
+    std::vector<std::string> &remaining() { return m_levels.back().remaining; }
+
+    std::error_code enter(const std::string &name)
+    {
+        struct stat status = {};
+        Folder folder = open(name.c_str(), status);
+        // Without the right to search the folder there would be no way back up.
+        if (!folder || faccessat(dirfd(folder.get()), ".", X_OK, AT_EACCESS) != 0)
+            return lastError();
+
+        Level level{status.st_dev, status.st_ino, {}};
+        while (const dirent *entry = readdir(folder.get())) {
+            if (const std::string_view child = entry->d_name; child != "." && child != "..")
+                level.remaining.emplace_back(child);
+        }
+        std::sort(level.remaining.rbegin(), level.remaining.rend());
+        m_levels.push_back(std::move(level));
+        m_folder = std::move(folder);
+        return {};
+    }
+
+    std::error_code leave()
+    {
+        m_levels.pop_back();
+        if (isAtTop()) {
+            m_folder.reset();
+            return {};
+        }
+        struct stat status = {};
+        Folder parent = open("..", status);
+        if (!parent)
+            return lastError();
+        // Had the folder been moved meanwhile, ".." would lead out of the tree.
+        if (status.st_dev != m_levels.back().device || status.st_ino != m_levels.back().inode)
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        m_folder = std::move(parent);
+        return {};
+    }
+
+private:
+    using Folder = std::unique_ptr<DIR, int (*)(DIR *)>;
+    struct Level
+    {
+        dev_t device;
+        ino_t inode;
+        std::vector<std::string> remaining;
+    };
+
+    Folder open(const char *name, struct stat &status) const
+    {
+        const int opened = openat(descriptor(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        DIR *folder = opened >= 0 && fstat(opened, &status) == 0 ? fdopendir(opened) : nullptr;
+        if (!folder && opened >= 0)
+            close(opened);
+        return {folder, closedir};
+    }
+
+    Folder m_folder{nullptr, closedir};
+    std::vector<Level> m_levels;
+};
+
+/// "link/" would name what the link points to.
+std::string withoutTrailingSlash(const fs::path &path)
+{
+    return path.has_filename() ? path : path.parent_path();
+}
+
+/// Removes a file or link, or steps into a folder; `entered` tells which.
+std::error_code removeOrEnter(FolderCursor &cursor, const std::string &name, bool &entered)
+{
+    entered = false;
+    struct stat status = {};
+    if (fstatat(cursor.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? std::error_code() : lastError();
+    if (!S_ISDIR(status.st_mode))
+        return unlinkat(cursor.descriptor(), name.c_str(), 0) == 0 ? std::error_code() : lastError();
+
+    if ((status.st_mode & S_IRWXU) != S_IRWXU)
+        fchmodat(cursor.descriptor(), name.c_str(), status.st_mode | S_IRWXU, 0);
+    const std::error_code error = cursor.enter(name);
+    entered = !error;
+    return error;
+}
+
+std::error_code renameExclusively(const fs::path &from, const fs::path &to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastError();
+
+    // Network and FUSE file systems lack the flag: claim the name with an empty item, and replace only that.
+    std::error_code ignored;
+    const bool isFolder = fs::is_directory(fs::symlink_status(from, ignored));
+    const int claim = isFolder ? mkdir(to.c_str(), 0700) : open(to.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (claim < 0)
+        return lastError();
+    if (!isFolder)
+        close(claim);
+    if (rename(from.c_str(), to.c_str()) == 0)
+        return {};
+    const std::error_code error = lastError();
+    fs::remove(to, ignored);
+    return error;
+}
+
+} // namespace
+
+fs::path toPath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString fromPath(const fs::path &path)
+{
+    return QFile::decodeName(path.c_str());
+}
+
+bool itemExists(const fs::path &path)
+{
+    struct stat status = {};
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::error_code walkTree(const fs::path &folder, const TreeVisitor &visit)
+{
+    std::string path = withoutTrailingSlash(folder);
+    FolderCursor cursor;
+    std::error_code firstError = cursor.enter(path);
+    if (firstError == std::errc::not_a_directory || firstError == std::errc::too_many_symbolic_link_levels)
+        return {};
+
+    while (!cursor.isAtTop()) {
+        if (cursor.remaining().empty()) {
+            if (const std::error_code error = cursor.leave())
+                return error;
+            path.resize(std::min(path.size(), path.rfind('/')));
+            continue;
+        }
+        const std::string name = std::move(cursor.remaining().back());
+        cursor.remaining().pop_back();
+
+        struct stat status = {};
+        if (fstatat(cursor.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const Walk next = visit(path + '/' + name, status);
+        if (next == Walk::Stop)
+            break;
+        if (next == Walk::SkipFolder || !S_ISDIR(status.st_mode))
+            continue;
+        if (const std::error_code error = cursor.enter(name); !error)
+            path += '/' + name;
+        else if (!firstError)
+            firstError = error;
+    }
+    return firstError;
+}
+
+std::error_code removeTree(const fs::path &path)
+{
+    FolderCursor cursor;
+    std::vector<std::string> enteredNames;
+    std::error_code firstError;
+    const auto remove = [&](std::string name) {
+        bool entered = false;
+        if (const std::error_code error = removeOrEnter(cursor, name, entered); !firstError)
+            firstError = error;
+        if (entered)
+            enteredNames.push_back(std::move(name));
+    };
+
+    remove(withoutTrailingSlash(path));
+    while (!cursor.isAtTop()) {
+        if (!cursor.remaining().empty()) {
+            std::string name = std::move(cursor.remaining().back());
+            cursor.remaining().pop_back();
+            remove(std::move(name));
+            continue;
+        }
+        if (const std::error_code error = cursor.leave())
+            return error;
+        if (unlinkat(cursor.descriptor(), enteredNames.back().c_str(), AT_REMOVEDIR) != 0 && !firstError)
+            firstError = lastError();
+        enteredNames.pop_back();
+    }
+    return firstError;
+}
+
+std::error_code moveWithoutReplacing(const fs::path &from, const fs::path &to)
+{
+    std::error_code error = renameExclusively(from, to);
+
+    // A folder changes its parent only while it is writable, since its ".." is rewritten.
+    struct stat status = {};
+    if (error == std::errc::permission_denied && lstat(from.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        !(status.st_mode & S_IWUSR) && chmod(from.c_str(), status.st_mode | S_IWUSR) == 0) {
+        error = renameExclusively(from, to);
+        chmod((error ? from : to).c_str(), status.st_mode);
+    }
+    return error;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include <sys/stat.h>
+
+// Operations on trees that came out of archives: they never follow a symbolic link, whatever it points to, and work
+// at any depth, with names that need not be UTF-8.
+
+std::filesystem::path toPath(const QString &path);
+QString fromPath(const std::filesystem::path &path);
+
+/// Whether anything has this name, a dangling link included.
+bool itemExists(const std::filesystem::path &path);
+
+enum class Walk { Continue, SkipFolder, Stop };
+using TreeVisitor = std::function<Walk(const std::filesystem::path &path, const struct stat &status)>;
+
+/// Visits what lies below `folder`, each folder before its content, siblings by name. A link has nothing below it.
+/// A folder that cannot be read is passed over, and the first such error returned.
+std::error_code walkTree(const std::filesystem::path &folder, const TreeVisitor &visit);
+
+/// Removes the item with all it holds, read-only folders included. A missing item is no error.
+std::error_code removeTree(const std::filesystem::path &path);
+
+/// Renames within one file system; fails with `file_exists` rather than replace anything.
+std::error_code moveWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to);

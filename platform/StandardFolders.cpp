@@ -1,0 +1,37 @@
+#include "platform/StandardFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+QString ourFolderIn(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location) + "/VelmoCrateon";
+}
+
+} // namespace
+
+QString StandardFolders::configuration()
+{
+    return ourFolderIn(QStandardPaths::GenericConfigLocation);
+}
+
+QString StandardFolders::applicationSupport()
+{
+    return ourFolderIn(QStandardPaths::GenericDataLocation);
+}
+
+QString StandardFolders::caches()
+{
+    return ourFolderIn(QStandardPaths::GenericCacheLocation);
+}
+
+QString StandardFolders::temporary()
+{
+    QString path = caches() + "/tmp-" + QCoreApplication::applicationName();
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}

@@ -1,0 +1,55 @@
+#include "platform/FileTree.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Cuts the process off from the desktop of whoever runs the tests.
+void isolate(const QString &home)
+{
+    const std::pair<const char *, const char *> folders[] = {
+        {"HOME", ""},
+        {"XDG_CONFIG_HOME", "/.config"},
+        {"XDG_DATA_HOME", "/.local/share"},
+        {"XDG_CACHE_HOME", "/.cache"},
+        {"XDG_RUNTIME_DIR", "/.run"},
+    };
+    for (const auto &[variable, folder] : folders) {
+        QDir().mkpath(home + folder);
+        QFile::setPermissions(home + folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(home + folder));
+    }
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "LANGUAGE", "http_proxy",
+                                 "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+        qunsetenv(variable);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    QDir::setCurrent(home);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+
+    QTemporaryDir home(QDir::tempPath() + "/velmo-test-XXXXXX");
+    home.setAutoRemove(false);
+    isolate(home.path());
+
+    int result = 0;
+    {
+        const QApplication application(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        result = RUN_ALL_TESTS();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    removeTree(toPath(home.path()));
+    return result;
+}
