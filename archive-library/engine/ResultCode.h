@@ -1,0 +1,43 @@
+#pragma once
+
+namespace engine {
+
+enum ResultCode : int {
+    Success = 0,
+    UnknownFailure = 1,
+    InputError = 2, ///< Also a missing volume.
+    OutputError = 3,
+    IllegalData = 6,
+    NotSupported = 7,
+    DecompressionFailed = 9,
+    Stopped = 13,
+    WrongPassword = 15,
+};
+
+/// For diagnostics, not for the interface.
+constexpr const char *describe(ResultCode code)
+{
+    switch (code) {
+    case Success:
+        return "no error";
+    case InputError:
+        return "the archive or one of its volumes could not be read";
+    case OutputError:
+        return "the destination could not be written";
+    case IllegalData:
+        return "the archive is damaged";
+    case NotSupported:
+        return "the format is not supported";
+    case DecompressionFailed:
+        return "decompression failed";
+    case Stopped:
+        return "stopped on request";
+    case WrongPassword:
+        return "wrong password";
+    case UnknownFailure:
+        break;
+    }
+    return "unknown failure";
+}
+
+} // namespace engine
