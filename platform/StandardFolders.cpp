@@ -28,6 +28,11 @@ QString StandardFolders::caches()
     return ourFolderIn(QStandardPaths::GenericCacheLocation);
 }
 
+QString StandardFolders::groupContainer(const QString &applicationGroup)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + applicationGroup;
+}
+
 QString StandardFolders::temporary()
 {
     QString path = caches() + "/tmp-" + QCoreApplication::applicationName();

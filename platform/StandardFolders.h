@@ -8,6 +8,7 @@ namespace StandardFolders {
 QString configuration();
 QString applicationSupport();
 QString caches();
+QString groupContainer(const QString &applicationGroup);
 
 /// The running program's own scratch folder, readable by the user alone. It gets emptied, so it is never /tmp.
 QString temporary();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+/// The usage client. It keeps the names of this run's events in memory and sends nothing anywhere. For any thread.
+namespace Usage {
+
+void start(const QString &userIdentifier, const QString &countryCode);
+void recordEvent(const QString &name);
+
+/// Oldest first.
+QStringList recordedEvents();
+
+} // namespace Usage
