@@ -20,13 +20,15 @@ bool flushBus()
 
 bool DistributedNotification::post(const QString &name, const QString &object)
 {
-    return QDBusConnection::sessionBus().send(QDBusMessage::createSignal(busPath, busInterface, busSignal) << name << object)
-        && flushBus();
+    return QDBusConnection::sessionBus().send(QDBusMessage::createSignal(busPath, busInterface, busSignal)
+                                              << name << object) &&
+           flushBus();
 }
 
 DistributedNotification::DistributedNotification(const QString &name, const QString &object, QObject *parent)
     : QObject(parent)
 {
-    if (QDBusConnection::sessionBus().connect({}, busPath, busInterface, busSignal, {name, object}, "ss", this, SIGNAL(received())))
+    if (QDBusConnection::sessionBus().connect({}, busPath, busInterface, busSignal, {name, object}, "ss", this,
+                                              SIGNAL(received())))
         flushBus();
 }

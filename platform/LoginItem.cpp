@@ -30,7 +30,8 @@ QByteArray autostartEntry(const QString &programPath)
 
 bool setLoginItemEnabled(const QString &identifier, const QString &programPath, bool isEnabled)
 {
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + identifier + ".desktop");
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/" + identifier +
+               ".desktop");
     if (!isEnabled)
         return !file.exists() || file.remove();
 

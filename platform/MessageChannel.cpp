@@ -27,10 +27,9 @@ std::optional<QByteArray> takeMessage(const QString &path)
 } // namespace
 
 MessageChannel::MessageChannel(const QString &applicationGroup, const QString &identifier)
-    : m_identifier(identifier)
-    , m_path(StandardFolders::groupContainer(applicationGroup) + "/wormhole/" + identifier + ".archive")
-{
-}
+    : m_identifier(identifier),
+      m_path(StandardFolders::groupContainer(applicationGroup) + "/wormhole/" + identifier + ".archive")
+{}
 
 bool MessageChannel::send(const QByteArray &message) const
 {
@@ -40,8 +39,9 @@ bool MessageChannel::send(const QByteArray &message) const
 void MessageChannel::listen(QObject *owner, std::function<void(const QByteArray &)> receive) const
 {
     auto *announcement = new DistributedNotification(m_identifier, {}, owner);
-    QObject::connect(announcement, &DistributedNotification::received, owner, [path = m_path, receive = std::move(receive)] {
-        if (const std::optional<QByteArray> message = takeMessage(path))
-            receive(*message);
-    });
+    QObject::connect(announcement, &DistributedNotification::received, owner,
+                     [path = m_path, receive = std::move(receive)] {
+                         if (const std::optional<QByteArray> message = takeMessage(path))
+                             receive(*message);
+                     });
 }

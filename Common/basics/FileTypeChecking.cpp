@@ -19,7 +19,14 @@ const QStringList &FileTypeExtensions::imageExtensions()
 
 const QStringList &FileTypeExtensions::videoExtensions()
 {
-    static const QStringList extensions = {"dts", "m3u", "a52", "oma", "spx", "mp1", "ogg", "xm", "mod", "mp2", "mka", "m4p", "aif", "amr", "aob", "ape", "axa", "it", "m2a", "mlp", "mpa", "mpc", "oga", "opus", "rmi", "s3m", "tta", "voc", "vqf", "wv", "xa", "gxf", "m2v", "m4v", "mpeg1", "mpeg2", "mts", "mxf", "ogm", "divx", "dv", "flv", "m1v", "m2t", "m2ts", "mkv", "mov", "mpeg4", "ts", "tts", "vlc", "vob", "dat", "bin", "3g2", "avi", "mpeg", "mpg", "3gp", "wmv", "asf", "mp4", "3gp2", "3gpp", "amv", "axv", "f4v", "gvi", "m2p", "mks", "moov", "mp2v", "mpv", "nsv", "nuv", "ogv", "ogx", "ps", "qt", "rec", "rm", "rmvb", "tod", "vro", "webm", "wm", "wtv", "xesc", "wma"};
+    static const QStringList extensions = {
+        "dts",  "m3u", "a52", "oma",  "spx",  "mp1",  "ogg",  "xm",  "mod",   "mp2",   "mka",  "m4p",  "aif",
+        "amr",  "aob", "ape", "axa",  "it",   "m2a",  "mlp",  "mpa", "mpc",   "oga",   "opus", "rmi",  "s3m",
+        "tta",  "voc", "vqf", "wv",   "xa",   "gxf",  "m2v",  "m4v", "mpeg1", "mpeg2", "mts",  "mxf",  "ogm",
+        "divx", "dv",  "flv", "m1v",  "m2t",  "m2ts", "mkv",  "mov", "mpeg4", "ts",    "tts",  "vlc",  "vob",
+        "dat",  "bin", "3g2", "avi",  "mpeg", "mpg",  "3gp",  "wmv", "asf",   "mp4",   "3gp2", "3gpp", "amv",
+        "axv",  "f4v", "gvi", "m2p",  "mks",  "moov", "mp2v", "mpv", "nsv",   "nuv",   "ogv",  "ogx",  "ps",
+        "qt",   "rec", "rm",  "rmvb", "tod",  "vro",  "webm", "wm",  "wtv",   "xesc",  "wma"};
     return extensions;
 }
 
@@ -31,7 +38,8 @@ const QStringList &FileTypeExtensions::audioExtensions()
 
 const QStringList &FileTypeExtensions::documentExtensions()
 {
-    static const QStringList extensions = {"doc", "xls", "ppt", "docx", "xlsx", "pptx", "numbers", "pages", "key", "rtf", "csv", "pdf"};
+    static const QStringList extensions = {"doc",     "xls",   "ppt", "docx", "xlsx", "pptx",
+                                           "numbers", "pages", "key", "rtf",  "csv",  "pdf"};
     return extensions;
 }
 

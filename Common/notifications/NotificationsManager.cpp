@@ -18,10 +18,11 @@ constexpr const char *revealExtracted = "ExtractIdentifier";
 
 QNUserNotificationCategory resultCategory(const QString &identifier, const QString &revealAction)
 {
-    return {identifier,
-            {"CloseIdentifier", revealAction},
-            {localized("QNNotificationContent.action.close"_key), localized("QNNotificationContent.action.viewResult"_key)},
-            {Option::close, Option::bringToForground}};
+    return {
+        identifier,
+        {"CloseIdentifier", revealAction},
+        {localized("QNNotificationContent.action.close"_key), localized("QNNotificationContent.action.viewResult"_key)},
+        {Option::close, Option::bringToForground}};
 }
 
 void showResult(const QString &category, TextKey title, TextKey body, const QString &path)
@@ -64,7 +65,8 @@ void NotificationsManager::showExtractFailedNotification(const QString &path)
                "QNNotificationContent.showExtractFailedNotification.body"_key, path);
 }
 
-void NotificationsManager::postNotification(const QString &category, const QNNotificationContent &content, const QString &path)
+void NotificationsManager::postNotification(const QString &category, const QNNotificationContent &content,
+                                            const QString &path)
 {
     NotificationsManager &manager = shared();
     UserNotification notification{GlobalVariables::MainAppIdentifier, content.title, content.body, content.soundName};
@@ -105,11 +107,13 @@ void NotificationsManager::deliver(const UserNotification &notification)
     m_service->deliver(notification);
 }
 
-QList<UserNotification::Button> NotificationsManager::buttonsFor(const QNUserNotificationCategory &category, const QString &path)
+QList<UserNotification::Button> NotificationsManager::buttonsFor(const QNUserNotificationCategory &category,
+                                                                 const QString &path)
 {
     QList<UserNotification::Button> buttons;
     for (qsizetype index = 0; index < category.actionTitles.size(); ++index) {
-        const auto act = [this, path, action = category.actionIdentifiers[index], option = category.actionOptions[index]] {
+        const auto act = [this, path, action = category.actionIdentifiers[index],
+                          option = category.actionOptions[index]] {
             if (option == Option::bringToForground)
                 emit openMainWindow();
             if (!path.isEmpty() && (action == revealArchive || action == revealExtracted))

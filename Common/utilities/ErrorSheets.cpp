@@ -31,7 +31,8 @@ AlertCompletion offerSupportEmail(QWidget *window, const QUrl &attachment)
 {
     return [window = QPointer(window), attachment](AlertResponse response) {
         if (response == AlertResponse::secondButton)
-            QNSendEmail::sendSupportEmail(attachment, [window] { showErrorConfirmAlert(QNError::noEmailSupport, window, /*showCancel=*/false); });
+            QNSendEmail::sendSupportEmail(
+                attachment, [window] { showErrorConfirmAlert(QNError::noEmailSupport, window, /*showCancel=*/false); });
     };
 }
 

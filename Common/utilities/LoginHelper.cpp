@@ -7,5 +7,6 @@
 
 bool setLoginHelperEnabled(bool isEnabled)
 {
-    return setLoginItemEnabled(GlobalVariables::LoginHelperIdentifier, QCoreApplication::applicationDirPath() + "/ParceloHelper", isEnabled);
+    return setLoginItemEnabled(GlobalVariables::LoginHelperIdentifier,
+                               QCoreApplication::applicationDirPath() + "/ParceloHelper", isEnabled);
 }
