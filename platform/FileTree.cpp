@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -186,6 +185,16 @@ std::error_code walkTree(const fs::path &folder, const TreeVisitor &visit)
             firstError = error;
     }
     return firstError;
+}
+
+std::vector<fs::path> itemsIn(const fs::path &folder)
+{
+    std::vector<fs::path> items;
+    walkTree(folder, [&](const fs::path &item, const struct stat &) {
+        items.push_back(item);
+        return Walk::SkipFolder;
+    });
+    return items;
 }
 
 std::error_code removeTree(const fs::path &path)

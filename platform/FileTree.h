@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -23,6 +24,9 @@ using TreeVisitor = std::function<Walk(const std::filesystem::path &path, const 
 /// Visits what lies below `folder`, each folder before its content, siblings by name. A link has nothing below it.
 /// A folder that cannot be read is passed over, and the first such error returned.
 std::error_code walkTree(const std::filesystem::path &folder, const TreeVisitor &visit);
+
+/// What lies directly inside `folder`, by name.
+std::vector<std::filesystem::path> itemsIn(const std::filesystem::path &folder);
 
 /// Removes the item with all it holds, read-only folders included. A missing item is no error.
 std::error_code removeTree(const std::filesystem::path &path);

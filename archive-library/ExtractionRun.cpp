@@ -1,0 +1,166 @@
+#include "archive-library/ExtractionRun.h"
+
+#include "archive-library/FreeNames.h"
+#include "archive-library/Logging.h"
+#include "archive-library/QNFileControl.h"
+#include "archive-library/engine/TextEncodings.h"
+#include "platform/FileTree.h"
+
+#include <QUuid>
+
+#include <fcntl.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path newHiddenFolderIn(const QString &folder)
+{
+    return toPath(folder) / toPath(".QNTemp" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+}
+
+/// An archive can be called "...zip", and what is left of that is no name for a folder.
+fs::path asFolderName(const fs::path &name)
+{
+    return name.native().find_first_not_of('.') == std::string::npos ? "Archive" : name;
+}
+
+} // namespace
+
+QNLAWrapper::ExtractionRun::ExtractionRun(QNLAWrapper &wrapper, const Extraction &job, QString currentTryOtherEncoding)
+    : m_wrapper(wrapper), m_job(job), m_currentTryOtherEncoding(std::move(currentTryOtherEncoding)),
+      m_hiddenFolder(newHiddenFolderIn(job.desDir)),
+      m_enclosingFolder(m_hiddenFolder / asFolderName(toPath(job.file).stem())),
+      m_progress([block = job.progressBlock, wrapper = retain(&wrapper)](double fraction) {
+          if (block)
+              block(fraction, *wrapper);
+      })
+{}
+
+QNLAWrapper::ExtractionRun::~ExtractionRun()
+{
+    QNFileControl::deleteFile(fromPath(m_hiddenFolder));
+}
+
+QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
+{
+    const auto unarchiver = engine::Extractor::open(toPath(m_job.file));
+    if (!unarchiver) {
+        m_wrapper.extractError = engine::InputError;
+        return {};
+    }
+    if (!extract(*unarchiver))
+        return {};
+
+    Outcome outcome{.path = deliver().value_or(QString())};
+    if (outcome.path.isEmpty()) {
+        m_wrapper.extractError = m_extractedCount > 0 ? engine::OutputError : engine::UnknownFailure;
+    } else if (!m_hasFailedEntry && m_wrapper.parseError == engine::Success) {
+        for (const fs::path &volume : unarchiver->volumes())
+            outcome.dispensableVolumes << fromPath(volume);
+    }
+    return outcome;
+}
+
+bool QNLAWrapper::ExtractionRun::extract(engine::Extractor &unarchiver)
+{
+    const engine::ResultCode parsed = unarchiver.parse(*this);
+    m_wrapper.parseError = parsed;
+    if (m_job.archiveParsedBlock && !isRetry())
+        m_job.archiveParsedBlock(parsed, m_wrapper);
+    if (parsed != engine::Success)
+        qCDebug(archiveLog) << "Parsing" << m_job.file << "ended with:" << describe(parsed);
+    m_parsedFilesCount = static_cast<int>(unarchiver.parsedCount().value_or(0));
+
+    engine::ResultCode result = parsed;
+    if (parsed != engine::WrongPassword && !shouldStop())
+        result = unarchiver.extract(*this, {.destination = m_enclosingFolder});
+    // The engine hears of a stop only when there is more to do.
+    if (shouldStop())
+        result = m_breakReason == engine::Success ? engine::Stopped : m_breakReason;
+
+    m_wrapper.extractError = result;
+    m_wrapper.setPwdFailedBreak(result == engine::WrongPassword);
+    if (result != engine::Success)
+        qCDebug(archiveLog) << "Extracting" << m_job.file << "ended with:" << describe(result);
+    return result == engine::Success;
+}
+
+std::optional<QString> QNLAWrapper::ExtractionRun::deliver() const
+{
+    const std::size_t topLevelCount = itemsIn(m_enclosingFolder).size();
+    if (topLevelCount == 0)
+        return std::nullopt;
+    const fs::path &holder = topLevelCount == 1 ? m_enclosingFolder : m_hiddenFolder;
+    if (!isRetry())
+        return QNFileControl::finalyzeProcessContentsOfDir(fromPath(holder), m_job.desDir);
+
+    // A retry's result is always a folder named after the archive.
+    const fs::path name = asFolderName(toPath(getFileNameFromPath(m_job.file)));
+    const auto folder = moveToFreeName(holder, toPath(m_job.desDir) / name, Numbering::AtEnd);
+    if (!folder)
+        return std::nullopt;
+    utimensat(AT_FDCWD, folder->c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+    return fromPath(*folder);
+}
+
+bool QNLAWrapper::ExtractionRun::mayContinueAfterError()
+{
+    if (!m_wrapper.showContinueAlert.exchange(true)) {
+        if (const auto delegate = m_wrapper.delegate.lock())
+            m_wrapper.m_mayContinue = delegate->unarchiverContinueWithError(m_wrapper);
+        if (m_wrapper.m_mayContinue == false)
+            m_wrapper.isCancel = true;
+    }
+    return m_wrapper.m_mayContinue.value_or(false);
+}
+
+bool QNLAWrapper::ExtractionRun::shouldStop()
+{
+    return m_breakReason != engine::Success || m_wrapper.isStopRequested();
+}
+
+std::string QNLAWrapper::ExtractionRun::password()
+{
+    const QString password = m_wrapper.passwordOrAsk([this] {
+        const auto delegate = m_wrapper.delegate.lock();
+        return delegate ? delegate->unarchiverNeedPassword(m_wrapper) : QString();
+    });
+    if (password.isEmpty()) {
+        m_breakReason = engine::Stopped;
+        m_wrapper.isCancel = true;
+    }
+    if (!isRetry())
+        return password.toStdString();
+    return engine::encodeText(password.toStdU16String(), m_currentTryOtherEncoding.toStdString()).value_or("");
+}
+
+std::string QNLAWrapper::ExtractionRun::encodingFor(const engine::UndecodedNames &names)
+{
+    return m_wrapper.encodingFor(names);
+}
+
+bool QNLAWrapper::ExtractionRun::shouldExtract(const engine::Entry &entry)
+{
+    return !entry.isResourceFork;
+}
+
+void QNLAWrapper::ExtractionRun::progress(double fraction)
+{
+    m_progress.report(fraction);
+}
+
+void QNLAWrapper::ExtractionRun::entryFinished(const engine::Entry &entry, engine::ResultCode result)
+{
+    if (result == engine::Success) {
+        ++m_extractedCount;
+        if (const auto delegate = m_wrapper.delegate.lock())
+            delegate->unarchiverDidExtracted(m_wrapper, m_extractedCount, m_parsedFilesCount);
+        return;
+    }
+
+    qCDebug(archiveLog) << "The entry" << entry.path.c_str() << "failed:" << describe(result);
+    m_hasFailedEntry = true;
+    if (!shouldStop() && (result == engine::WrongPassword || !mayContinueAfterError()))
+        m_breakReason = result;
+}

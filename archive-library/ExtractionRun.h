@@ -1,0 +1,43 @@
+#pragma once
+
+#include "archive-library/ProgressRelay.h"
+#include "archive-library/QNLAWrapper.h"
+#include "archive-library/engine/Extractor.h"
+
+/// One pass of the engine over the archive, with one password. It works in a hidden folder inside the destination,
+/// which goes with it, so a partial result never bears a final name.
+class QNLAWrapper::ExtractionRun : private engine::ExtractorDelegate
+{
+public:
+    /// `currentTryOtherEncoding` is the password's encoding during a retry, and empty otherwise.
+    ExtractionRun(QNLAWrapper &wrapper, const Extraction &job, QString currentTryOtherEncoding = {});
+    ~ExtractionRun() override;
+
+    Outcome perform();
+
+private:
+    bool isRetry() const { return !m_currentTryOtherEncoding.isEmpty(); }
+    bool extract(engine::Extractor &unarchiver);
+    std::optional<QString> deliver() const;
+    bool mayContinueAfterError();
+
+    bool shouldStop() override;
+    std::string password() override;
+    std::string encodingFor(const engine::UndecodedNames &names) override;
+    bool shouldExtract(const engine::Entry &entry) override;
+    void progress(double fraction) override;
+    void entryFinished(const engine::Entry &entry, engine::ResultCode result) override;
+
+    QNLAWrapper &m_wrapper;
+    const Extraction &m_job;
+    const QString m_currentTryOtherEncoding;
+    const std::filesystem::path m_hiddenFolder;
+    /// Receives the entries, and is itself the result when the archive has several top-level items.
+    const std::filesystem::path m_enclosingFolder;
+    ProgressRelay m_progress;
+    int m_parsedFilesCount = 0;
+    int m_extractedCount = 0;
+    bool m_hasFailedEntry = false;
+    /// Why this run gave up, if it did. Unlike the caller's stop, it does not hold for the next run.
+    engine::ResultCode m_breakReason = engine::Success;
+};

@@ -1,0 +1,3 @@
+#include "archive-library/Logging.h"
+
+Q_LOGGING_CATEGORY(archiveLog, "velmo.archive", QtWarningMsg)

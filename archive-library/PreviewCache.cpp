@@ -1,0 +1,70 @@
+#include "archive-library/PreviewCache.h"
+
+#include "archive-library/QNFileControl.h"
+#include "archive-library/QNLAPreviewWrapper.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <mutex>
+
+#include <sys/stat.h>
+
+namespace {
+
+/// Two wrappers may share a cache; one must not drop what the other has just prepared.
+std::recursive_mutex mutex;
+
+} // namespace
+
+PreviewCache::PreviewCache(const QString &archivePath)
+    : m_folder(QNFileControl::sharedInstance().tempFilePath + '/' +
+               QNLAPreviewWrapper::dataMD5String(archivePath.toUtf8()))
+{}
+
+QByteArray PreviewCache::fingerprintOf(const std::vector<std::filesystem::path> &volumes)
+{
+    QByteArray fingerprint;
+    for (const std::filesystem::path &volume : volumes) {
+        struct stat status = {};
+        stat(volume.c_str(), &status);
+        // The change time, unlike the modification time, cannot be put back.
+        for (const qint64 number : {qint64(status.st_ino), qint64(status.st_size), qint64(status.st_ctim.tv_sec),
+                                    qint64(status.st_ctim.tv_nsec)})
+            fingerprint += QByteArray::number(number) + ' ';
+    }
+    return fingerprint;
+}
+
+void PreviewCache::dropIfStale(const QByteArray &fingerprint) const
+{
+    const std::lock_guard lock(mutex);
+    QFile recorded(fingerprintPath());
+    if (!recorded.open(QFile::ReadOnly) || recorded.readAll() != fingerprint)
+        drop();
+}
+
+bool PreviewCache::prepare(const QByteArray &fingerprint) const
+{
+    const std::lock_guard lock(mutex);
+    dropIfStale(fingerprint);
+    if (QFile::exists(fingerprintPath()))
+        return QDir().mkpath(m_folder);
+
+    // What could not be dropped must not be recorded as fresh.
+    QSaveFile record(fingerprintPath());
+    return !QFile::exists(m_folder) && QDir().mkpath(m_folder) && record.open(QFile::WriteOnly) &&
+           record.write(fingerprint) >= 0 && record.commit();
+}
+
+void PreviewCache::drop() const
+{
+    const std::lock_guard lock(mutex);
+    QNFileControl::deleteFile(fingerprintPath());
+    QNFileControl::deleteFile(m_folder);
+}
+
+QString PreviewCache::fingerprintPath() const
+{
+    return m_folder + ".source";
+}

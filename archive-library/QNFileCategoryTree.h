@@ -1,0 +1,42 @@
+#pragma once
+
+#include "archive-library/QNLAArchiveFileItem.h"
+
+#include <deque>
+
+/// One listing of an archive as a tree, with the folders that its paths imply. It owns the items and shares nothing
+/// with other listings, so any thread may read it.
+class QNFileCategoryTree
+{
+public:
+    /// Resource forks are left out. Of entries with one path the last counts, as it does when extracting.
+    QNFileCategoryTree(QString archivePath, std::vector<engine::Entry> entries);
+    Q_DISABLE_COPY_MOVE(QNFileCategoryTree)
+
+    const QString &archivePath() const { return m_archivePath; }
+
+    /// The top-level items, in the archive's order.
+    const QNLAArchiveFileItem::Items &getItemArray() const { return m_topLevel; }
+    qsizetype itemCount() const { return std::ssize(m_items); }
+
+    /// The item at a path; null when there is none.
+    const QNLAArchiveFileItem *getCategory(const QString &path) const;
+    bool fileAtPathIsDirectory(const QString &path) const;
+
+private:
+    using Item = QNLAArchiveFileItem;
+
+    Item &addCategory(std::string_view path);
+    Item &addChildCategory(Item *parent, std::string_view path);
+
+    /// The place in `m_index` of the parent's child of that name, or the free place where it belongs.
+    std::size_t placeOf(const Item *parent, std::string_view name) const;
+    void resizeIndex(std::size_t itemCount);
+
+    const QString m_archivePath;
+    const std::vector<engine::Entry> m_entries;
+    std::deque<Item> m_items;
+    Item::Items m_topLevel;
+    /// An open hash table by parent and name; a map with a node per item took longer than reading the archive.
+    std::vector<Item *> m_index;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "archive-library/QNLABaseWrapper.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <optional>
+
+class QNLAWrapper;
+
+/// Called on the job's worker thread, which waits for the answer. That thread may come to hold the last reference,
+/// so a delegate is a small object of its own and never a widget.
+class QNLAWrapperDelegate
+{
+public:
+    virtual ~QNLAWrapperDelegate() = default;
+
+    /// An empty answer cancels the job.
+    virtual QString unarchiverNeedPassword(QNLAWrapper &) { return {}; }
+
+    /// An entry has failed. Yes delivers the good entries, no cancels the job, and no answer lets it fail.
+    virtual std::optional<bool> unarchiverContinueWithError(QNLAWrapper &) { return std::nullopt; }
+
+    /// After every entry written. `numberOfParsedItems` is 0 when the format does not tell it beforehand.
+    virtual void unarchiverDidExtracted(QNLAWrapper &, int /*numberOfItemsExtracted*/, int /*numberOfParsedItems*/) {}
+};
+
+/// One job: extracts an archive or writes a zip.
+class QNLAWrapper : public QNLABaseWrapper
+{
+public:
+    using ProgressBlock = std::function<void(double fraction, QNLAWrapper &)>;
+    /// Called exactly once, on the main thread.
+    using CompleteBlock = std::function<void(bool success, bool cancelled, const QString &path, QNLAWrapper &)>;
+
+    struct Extraction
+    {
+        QString file;
+        QString desDir;
+        /// Tried in turn when `isTry` is set after the first attempt.
+        QStringList tryPasswords;
+        /// The first attempt's password; empty when none is known.
+        QString pwd;
+        /// Trashes every volume, once all entries are in place.
+        bool unlinkOnSuccess = false;
+        /// On the worker thread.
+        std::function<void(engine::ResultCode, QNLAWrapper &)> archiveParsedBlock;
+        /// On the main thread.
+        ProgressBlock progressBlock;
+        /// The path is that of the extracted item, and empty on failure.
+        CompleteBlock compeleteBlock;
+    };
+
+    struct Compression
+    {
+        QStringList files;
+        QString desPath;
+        /// The folder that holds the items inside the zip, when they are several and one is a folder.
+        QString desName;
+        QString pwd;
+        int level = 5;
+        bool useAES = false;
+        /// In bytes; 0 for no split.
+        qint64 volumeSize = 0;
+        /// On the worker thread; -1 when no fraction is known yet.
+        ProgressBlock progressBlock;
+        /// The path is always `desPath`.
+        CompleteBlock compeleteBlock;
+    };
+
+    std::weak_ptr<QNLAWrapperDelegate> delegate;
+
+    /// Returns at once on the main thread; on any other thread the work is done before it returns.
+    void unarchiveFile(Extraction job);
+
+    /// Returns at once.
+    void archiveZipFile(Compression job);
+
+    /// Whether a result is a file, or a folder with a file that is not empty.
+    static bool checkValidFolder(const QString &path);
+
+    /// The encodings in which a rejected password is tried again.
+    static QStringList getCurrentPossibleEncoding(const QLocale &locale = {});
+
+    /// The archive's name without its extension, and without the number of a volume.
+    static QString getFileNameFromPath(const QString &path);
+
+private:
+    class ExtractionRun;
+
+    struct Outcome
+    {
+        /// Empty on failure.
+        QString path;
+        /// The archive's files, when everything in them is now at `path`.
+        QStringList dispensableVolumes;
+    };
+
+    Outcome attempt(const Extraction &job, const QString &password);
+    Outcome retryInOtherEncodings(const Extraction &job);
+    Outcome trySavedPasswords(const Extraction &job);
+    void resetPwdStruct(const QString &password);
+    bool isStopRequested() const;
+
+    /// The answer to the continue question.
+    std::optional<bool> m_mayContinue;
+};

@@ -1,0 +1,125 @@
+// The archive library on the command line, for tests and measurements.
+
+#include "archive-library/Dispatch.h"
+#include "archive-library/QNLAPreviewWrapper.h"
+#include "archive-library/QNLAWrapper.h"
+#include "archive-library/engine/TextEncodings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+const QCommandLineOption passwordOption("password-stdin", "Read the password from standard input.");
+const QCommandLineOption encodingOption("encoding", "Answer the encoding question with NAME.", "NAME");
+
+class Driver : public QNLAPreviewWrapperDelegate, public std::enable_shared_from_this<Driver>
+{
+public:
+    explicit Driver(const QCommandLineParser &options)
+        : m_encoding(QString::fromStdString(engine::canonicalEncodingName(options.value(encodingOption).toStdString())))
+    {
+        if (options.isSet(encodingOption) && m_encoding.isEmpty())
+            throw std::runtime_error("unknown encoding");
+        if (std::string line; options.isSet(passwordOption) && std::getline(std::cin, line))
+            m_password = QString::fromStdString(line);
+    }
+
+    void extract(const QString &archive, const QString &folder) const
+    {
+        makeWrapper<QNLAWrapper>()->unarchiveFile({
+            .file = archive,
+            .desDir = folder,
+            .pwd = m_password,
+            .compeleteBlock =
+                [](bool success, bool cancelled, const QString &path, QNLAWrapper &wrapper) {
+                    if (success)
+                        succeed(path.toStdString() + '\n');
+                    else
+                        fail(cancelled ? "a password is needed" : describe(wrapper.extractError));
+                },
+        });
+    }
+
+    void list(const QString &archive)
+    {
+        const auto wrapper = makeWrapper<QNLAPreviewWrapper>();
+        wrapper->delegate = weak_from_this();
+        wrapper->loadPreviewArchiveItems(archive, [](const auto &listing, bool success, QNLAPreviewWrapper &wrapper) {
+            if (!success)
+                return fail(describe(wrapper.extractError));
+            std::string lines;
+            forEachItem(listing->getItemArray(),
+                        [&](const QNLAArchiveFileItem &item) { lines.append(item.fullPathBytes()) += '\n'; });
+            succeed(lines);
+        });
+    }
+
+    static void fail(const char *reason)
+    {
+        std::fprintf(stderr, "archive-driver: %s\n", reason);
+        QCoreApplication::exit(1);
+    }
+
+private:
+    static void succeed(const std::string &output)
+    {
+        if (std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0)
+            QCoreApplication::exit(0);
+        else
+            fail("the output could not be written");
+    }
+
+    template <typename Wrapper>
+    std::shared_ptr<Wrapper> makeWrapper() const
+    {
+        auto wrapper = std::make_shared<Wrapper>();
+        wrapper->encodingChooser = [encoding = m_encoding](const auto &offers, qsizetype preselected) {
+            return encoding.isEmpty() ? offers[preselected].encodingValue : encoding;
+        };
+        return wrapper;
+    }
+
+    QString loadPreviewNeedPassword(QNLAPreviewWrapper &) override { return m_password; }
+
+    QString m_password;
+    const QString m_encoding;
+};
+
+int run(const QCommandLineParser &options)
+{
+    QStringList arguments = options.positionalArguments();
+    const QString verb = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    const auto driver = std::make_shared<Driver>(options);
+    if (verb == "extract" && arguments.size() == 2)
+        driver->extract(arguments[0], arguments[1]);
+    else if (verb == "list" && arguments.size() == 1)
+        driver->list(arguments[0]);
+    else
+        throw std::runtime_error("wrong arguments; see --help");
+
+    const int status = QCoreApplication::exec();
+    shutDownArchiveLibrary();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser options;
+    options.addHelpOption();
+    options.addPositionalArgument("verb", "extract ARCHIVE DIR\nlist ARCHIVE");
+    options.addOptions({passwordOption, encodingOption});
+    options.process(application);
+    try {
+        return run(options);
+    } catch (const std::exception &error) {
+        Driver::fail(error.what());
+        return 1;
+    }
+}

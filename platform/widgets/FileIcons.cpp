@@ -1,0 +1,57 @@
+#include "platform/widgets/FileIcons.h"
+
+#include <QHash>
+#include <QMimeDatabase>
+
+namespace {
+
+QString ownImageFor(const QMimeType &type)
+{
+    static const QHash<QString, QString> byGenericIcon = {
+        {"folder", "file-folder"},
+        {"inode-x-generic", "file-folder"},
+        {"package-x-generic", "archive"},
+        {"image-x-generic", "file-image"},
+        {"audio-x-generic", "file-audio"},
+        {"video-x-generic", "file-video"},
+        {"text-x-generic", "file-text"},
+        {"text-x-script", "file-text"},
+        {"text-html", "file-text"},
+        {"x-office-document", "file-document"},
+        {"x-office-spreadsheet", "file-document"},
+        {"x-office-presentation", "file-document"},
+        {"application-x-executable", "file-executable"},
+    };
+    return byGenericIcon.value(type.genericIconName(), "file-generic");
+}
+
+QIcon findIcon(const QMimeType &type)
+{
+    for (const QString &name : {type.iconName(), type.genericIconName()}) {
+        if (QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    }
+    return QIcon(":/images/" + ownImageFor(type) + ".svg");
+}
+
+} // namespace
+
+QMimeType mimeTypeForName(const QString &fileName)
+{
+    return QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+}
+
+QIcon iconForMimeType(const QMimeType &type)
+{
+    // Lists ask for every row they paint. Never destroyed, since an icon must not outlive its plug-in.
+    static auto &icons = *new QHash<QString, QIcon>;
+    auto icon = icons.find(type.name());
+    if (icon == icons.end())
+        icon = icons.insert(type.name(), findIcon(type));
+    return *icon;
+}
+
+QIcon iconForFolder()
+{
+    return iconForMimeType(QMimeDatabase().mimeTypeForName("inode/directory"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+#include <QMimeType>
+
+/// The type that the name's extension stands for; the file need not exist.
+QMimeType mimeTypeForName(const QString &fileName);
+
+/// The icon theme's picture for the type, else one of our own. Main thread only.
+QIcon iconForMimeType(const QMimeType &type);
+QIcon iconForFolder();

@@ -1,0 +1,31 @@
+#include "tests/support/Files.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+/// Everything that the driver prints, and then its exit status. It gets no display.
+QByteArray drive(const QString &arguments)
+{
+    return shell("env -u QT_QPA_PLATFORM '" + programPath("archive-driver") + "' " + arguments +
+                 " 2>&1 && echo 0 || echo $?");
+}
+
+} // namespace
+
+TEST(Driver, ListsAndExtracts)
+{
+    writeFile("a/b.txt", "b");
+    shell("7zz a -pright -mhe x.7z a");
+
+    EXPECT_EQ(drive("list --password-stdin x.7z <<< right"), "a\na/b.txt\n0\n");
+    EXPECT_EQ(drive("extract --password-stdin x.7z out <<< right"), "out/a\n0\n");
+    EXPECT_EQ(drive("extract --password-stdin x.7z out <<< wrong"), "archive-driver: wrong password\n1\n");
+    EXPECT_EQ(drive("extract x.7z out"), "archive-driver: a password is needed\n1\n");
+}
+
+TEST(Driver, AnswersTheEncodingQuestion)
+{
+    shell("touch $(printf 表.txt | iconv -t BIG5); LC_ALL=C zip -q x.zip *.txt");
+    EXPECT_EQ(drive("list --encoding big5 x.zip"), "表.txt\n0\n");
+    EXPECT_TRUE(drive("list x.zip").endsWith(".txt\n0\n"));
+}

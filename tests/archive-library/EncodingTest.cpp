@@ -1,0 +1,72 @@
+#include "tests/archive-library/Jobs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+
+namespace {
+
+/// A zip of empty files whose names are in the encoding and are not marked as Unicode.
+void makeLegacyZip(const QString &encoding, const QStringList &names)
+{
+    shell(QString("mkdir in; cd in; for name in %1; do touch \"$(printf %s $name | iconv -t %2)\"; done;"
+                  "LC_ALL=C zip -qr ../legacy.zip .")
+              .arg(names.join(' '), encoding));
+}
+
+} // namespace
+
+TEST(Encoding, AConfidentGuessAsksNobody)
+{
+    makeLegacyZip("SHIFT_JIS",
+                  {"これは日本語のファイルの名前です.txt", "会議の予定表について.txt", "ありがとうございました.txt"});
+    ExtractionJob job;
+    job.wrapper->encodingChooser = [](auto &, auto) { return utf8Encoding; };
+
+    EXPECT_THAT(namesIn(job.run({.file = "legacy.zip"}).path), testing::Contains("会議の予定表について.txt"));
+    EXPECT_EQ(job.wrapper->selected_encoding(), "");
+}
+
+TEST(Encoding, TheSheetOffersEachReadingAndItsAnswerIsKept)
+{
+    makeLegacyZip("BIG5", {"表.txt"});
+    QWidget window;
+    window.show();
+    ExtractionJob job;
+    job.start({.file = "legacy.zip"});
+
+    QDialog &sheet = waitForWindow<QDialog>();
+    EXPECT_EQ(sheet.parentWidget(), &window);
+    auto *popUp = sheet.findChild<QComboBox *>();
+    EXPECT_EQ(popUp->findData(utf8Encoding), -1);
+    popUp->setCurrentIndex(popUp->findText("Big5\t\u27A4 表.txt"));
+    QTest::keyClick(&sheet, Qt::Key_Return);
+    EXPECT_EQ(job.finish().path, homePath("out/表.txt"));
+
+    const auto preview = std::make_shared<QNLAPreviewWrapper>();
+    preview->setSelectedEncoding(job.wrapper->selected_encoding());
+    EXPECT_NE(listArchive(*preview, "legacy.zip")->getCategory("表.txt"), nullptr);
+}
+
+TEST(Encoding, CancellingTheSheetChoosesUtf8AndLosesNoFile)
+{
+    makeLegacyZip("BIG5", {"表.txt", "圖.txt"});
+    ExtractionJob job;
+    job.start({.file = "legacy.zip"});
+    QTest::keyClick(&waitForWindow<QDialog>(), Qt::Key_Escape);
+
+    EXPECT_EQ(namesIn(job.finish().path).size(), 2);
+    EXPECT_EQ(job.wrapper->selected_encoding(), utf8Encoding);
+}
+
+TEST(Encoding, PreselectsByRegionThenByGuess)
+{
+    const QList<QNEncodingModel> offers = encodings();
+    const auto preselected = [&](const char *detected, const char *locale) {
+        return offers[preselectedOffer(offers, detected, QLocale(locale))].encodingValue;
+    };
+    EXPECT_EQ(preselected("Big5", "zh_CN"), "GB18030");
+    EXPECT_EQ(preselected("Big5", "zh_TW"), "Big5");
+    EXPECT_EQ(preselected("", "en_US"), utf8Encoding);
+    EXPECT_TRUE(std::is_lt(encoding_sort("iso-8859-2", "ISO-8859-15")));
+}

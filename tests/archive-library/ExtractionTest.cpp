@@ -1,0 +1,255 @@
+#include "archive-library/Dispatch.h"
+#include "platform/FileTree.h"
+#include "tests/archive-library/Jobs.h"
+
+#include <thread>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+QStringList trashed()
+{
+    return namesIn(".local/share/Trash/files");
+}
+
+void makeEncryptedZip(const QString &password = "right")
+{
+    writeFile("secret.txt", "the secret");
+    shell("zip -q -P " + password + " locked.zip secret.txt");
+}
+
+QString chooseSavedPasswords(QNLAWrapper &wrapper)
+{
+    wrapper.isTry = wrapper.isCancel = true;
+    return {};
+}
+
+} // namespace
+
+TEST(Extraction, DeliversOneItemUnderAFreeName)
+{
+    writeFile("docs/a.txt", "a");
+    writeFile("b.txt", "b");
+    writeFile("__MACOSX/docs/._a.txt", "fork");
+    writeFile("out/b.txt", "mine");
+    shell("zip -qr folder.zip docs __MACOSX; zip -q file.zip b.txt; zip -qr both.v2.zip docs b.txt; cp both.v2.zip "
+          "...zip");
+
+    const std::pair<QString, QString> cases[] = {
+        {"folder.zip", "docs"},     {"folder.zip", "docs(1)"},     {"file.zip", "b(1).txt"},
+        {"both.v2.zip", "both.v2"}, {"both.v2.zip", "both(1).v2"}, {"...zip", "Archive"},
+    };
+    for (const auto &[archive, result] : cases)
+        EXPECT_EQ(ExtractionJob().run({.file = archive}).path, homePath("out/" + result));
+
+    EXPECT_EQ(namesIn("out").size(), 7);
+    EXPECT_THAT(treeOf("out/both.v2"), ElementsAre("b.txt", "docs/", "docs/a.txt"));
+    EXPECT_EQ(readFile("out/b.txt") + readFile("out/b(1).txt"), "mineb");
+}
+
+TEST(Extraction, JobsRacingForOneNameAllKeepTheirResult)
+{
+    writeFile("docs/a.txt", "a");
+    shell("zip -qr docs.zip docs");
+
+    std::array<ExtractionJob, 10> jobs;
+    for (ExtractionJob &job : jobs)
+        job.start({.file = "docs.zip"});
+    for (ExtractionJob &job : jobs)
+        EXPECT_EQ(readFile(job.finish().path + "/a.txt"), "a");
+    EXPECT_EQ(namesIn("out").size(), 10);
+}
+
+TEST(Extraction, OffTheMainThreadTheWorkIsDoneInPlace)
+{
+    writeFile("big", randomBytes(3'000'000));
+    shell("zip -q big.zip big");
+
+    ExtractionJob job;
+    QList<double> fractions;
+    std::thread([&] {
+        job.start({.file = "big.zip", .progressBlock = [&](double fraction, auto &) {
+                       EXPECT_TRUE(isMainThread());
+                       fractions << fraction;
+                   }});
+    }).join();
+
+    EXPECT_THAT(namesIn("out"), ElementsAre("big"));
+    EXPECT_TRUE(job.finish().success);
+    EXPECT_EQ(fractions.value(fractions.size() - 1), 1.0);
+}
+
+TEST(Extraction, BadInputFailsAndLeavesNothing)
+{
+    writeFile("data", randomBytes(200'000));
+    writeFile("empty.zip", "");
+    writeFile("noise.zip", randomBytes(5000));
+    writeFile("no-entries.zip", "PK\5\6" + QByteArray(18, 0));
+    shell("zip -q whole.zip data; head -c 100000 whole.zip > cut.zip; tar czf whole.tgz data; head -c 100000 whole.tgz "
+          "> cut.tgz");
+
+    for (const char *archive : {"missing.zip", "empty.zip", "noise.zip", "no-entries.zip", "cut.zip", "cut.tgz"}) {
+        const auto result = ExtractionJob().run({.file = archive, .unlinkOnSuccess = true});
+        EXPECT_FALSE(result.success || result.cancelled) << archive;
+        EXPECT_THAT(namesIn("out"), IsEmpty()) << archive;
+    }
+    EXPECT_FALSE(ExtractionJob().run({.file = "whole.zip", .desDir = "data/below", .unlinkOnSuccess = true}).success);
+    EXPECT_THAT(trashed(), IsEmpty());
+}
+
+TEST(Extraction, TrashesEveryVolumeOnlyOnceTheResultIsInPlace)
+{
+    // No numbered form of this name fits into a file name.
+    const QString longest(255, 'n');
+    writeFile(longest, randomBytes(100'000));
+    shell("7zz a -v64k set.7z " + longest);
+
+    writeFile("out/" + longest, "mine");
+    EXPECT_FALSE(ExtractionJob().run({.file = "set.7z.002", .unlinkOnSuccess = true}).success);
+    EXPECT_THAT(namesIn("out"), ElementsAre(longest));
+    EXPECT_THAT(trashed(), IsEmpty());
+
+    removeTree("out");
+    EXPECT_TRUE(ExtractionJob().run({.file = "set.7z.002", .unlinkOnSuccess = true}).success);
+    EXPECT_THAT(trashed(), ElementsAre("set.7z.001", "set.7z.002"));
+}
+
+TEST(Extraction, ADamagedEntryNeedsTheUsersLeave)
+{
+    writeFile("d/bad1", "intact");
+    writeFile("d/bad2", "intact");
+    writeFile("d/good", "good");
+    shell("zip -qr0 damaged.zip d");
+    patchFile("damaged.zip", "intact", "broken");
+
+    for (const std::optional<bool> answer : {std::optional<bool>(), std::optional(false), std::optional(true)}) {
+        ExtractionJob job;
+        job.delegate->mayContinue = answer;
+        const auto result = job.run({.file = "damaged.zip", .unlinkOnSuccess = true});
+
+        EXPECT_EQ(job.delegate->continueQuestions, 1);
+        EXPECT_EQ(result.success, answer == true);
+        EXPECT_EQ(result.cancelled, answer == false);
+        EXPECT_EQ(treeOf("out"), answer == true ? QStringList({"d/", "d/good"}) : QStringList());
+    }
+    EXPECT_THAT(trashed(), IsEmpty());
+}
+
+TEST(Extraction, AStopIsNeverLost)
+{
+    makeEncryptedZip();
+    ExtractionJob stoppedEarly;
+    stoppedEarly.wrapper->isStop = true;
+    ExtractionJob stoppedAtTheEnd;
+    stoppedAtTheEnd.delegate->afterEntry = [](QNLAWrapper &wrapper) { wrapper.isStop = true; };
+    for (ExtractionJob *job : {&stoppedEarly, &stoppedAtTheEnd}) {
+        const auto result = job->run({.file = "locked.zip", .pwd = "right"});
+        EXPECT_FALSE(result.success || result.cancelled);
+    }
+
+    ExtractionJob stoppedWhileAsking;
+    stoppedWhileAsking.delegate->password = [](QNLAWrapper &wrapper) {
+        wrapper.isStop = true;
+        return chooseSavedPasswords(wrapper);
+    };
+    EXPECT_FALSE(stoppedWhileAsking.run({.file = "locked.zip", .tryPasswords = {"right"}}).success);
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+}
+
+TEST(Extraction, ShuttingDownEndsAJobThatWaitsForAnAnswer)
+{
+    makeEncryptedZip();
+    ExtractionJob job;
+    Answer<QString> neverGiven;
+    job.delegate->password = [&](auto &) {
+        return askOnMainThread(QString(), [&](auto answer) { neverGiven = answer; });
+    };
+    job.start({.file = "locked.zip"});
+    ASSERT_TRUE(waitUntil([&] { return neverGiven != nullptr; }));
+
+    shutDownArchiveLibrary();
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+    EXPECT_FALSE(job.finish().success);
+}
+
+TEST(Password, IsAskedForOnce)
+{
+    writeFile("secret.txt", "the secret");
+    shell("zip -q -P right old.zip secret.txt; 7zz a -tzip -mem=AES256 -pright aes.zip secret.txt;"
+          "7zz a -pright data.7z secret.txt; 7zz a -pright -mhe names.7z secret.txt");
+
+    for (const char *archive : {"old.zip", "aes.zip", "data.7z", "names.7z"}) {
+        for (const QString answer : {"", "wrong", "right"}) {
+            SCOPED_TRACE(archive + (' ' + answer.toStdString()));
+            ExtractionJob job;
+            job.delegate->password = [&](auto &) { return answer; };
+            const auto result = job.run({.file = archive});
+
+            EXPECT_EQ(job.delegate->passwordQuestions, 1);
+            EXPECT_EQ(job.delegate->continueQuestions, 0);
+            EXPECT_EQ(result.cancelled, answer.isEmpty());
+            EXPECT_EQ(job.wrapper->inputPwdStruct().pwdFailedBreak, answer == "wrong");
+            EXPECT_EQ(namesIn("out"), answer == "right" ? QStringList("secret.txt") : QStringList());
+        }
+        EXPECT_EQ(readFile("out/secret.txt"), "the secret");
+        removeTree("out");
+    }
+}
+
+TEST(Password, SavedOnesAreTriedUntilOneFits)
+{
+    makeEncryptedZip();
+    for (const QStringList &saved : {QStringList{"one", "two"}, QStringList{"one", "right", "three"}}) {
+        ExtractionJob job;
+        job.delegate->password = chooseSavedPasswords;
+        int runs = 0;
+        const auto result = job.run({.file = "locked.zip",
+                                     .tryPasswords = saved,
+                                     .unlinkOnSuccess = true,
+                                     .archiveParsedBlock = [&](auto, auto &) { ++runs; }});
+
+        EXPECT_EQ(runs, 3);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_EQ(result.success, saved.contains("right"));
+        EXPECT_EQ(job.wrapper->inputPwdStruct().password, saved[1]);
+        EXPECT_EQ(trashed().size(), result.success ? 1 : 0);
+    }
+}
+
+TEST(Password, ASavedOneThatYieldsOnlyEmptyFilesDoesNotCostTheArchive)
+{
+    writeFile("d/sub/empty", "");
+    shell("zip -qr -P right hollow.zip d");
+    ExtractionJob job;
+    job.delegate->password = chooseSavedPasswords;
+
+    EXPECT_FALSE(job.run({.file = "hollow.zip", .tryPasswords = {"right"}, .unlinkOnSuccess = true}).success);
+    EXPECT_THAT(trashed(), IsEmpty());
+}
+
+TEST(Password, ARejectedOneIsTriedInTheLanguagesEncodings)
+{
+    QLocale::setDefault(QLocale("ja_JP"));
+    // The second candidate, so that the first has failed before it.
+    makeEncryptedZip("$(printf 秘密 | iconv -t EUC-JP)");
+    writeFile("out/locked/mine", "mine");
+
+    const auto result = ExtractionJob().run({.file = "locked.zip", .pwd = "秘密"});
+    EXPECT_EQ(result.path, homePath("out/locked(1)"));
+    EXPECT_THAT(treeOf("out"), ElementsAre("locked/", "locked/mine", "locked(1)/", "locked(1)/secret.txt"));
+
+    ExtractionJob wrong;
+    EXPECT_FALSE(wrong.run({.file = "locked.zip", .pwd = "違う"}).success);
+    EXPECT_TRUE(wrong.wrapper->inputPwdStruct().pwdFailedBreak);
+    EXPECT_EQ(namesIn("out").size(), 2);
+}
+
+TEST(Password, TheRetrysFolderIsNamedAfterTheSet)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"/x/photos.7z.002", "photos"}, {"photos.part2.rar", "photos"}, {"photos.tar.gz", "photos.tar"}};
+    for (const auto &[path, name] : cases)
+        EXPECT_EQ(QNLAWrapper::getFileNameFromPath(path), name);
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "archive-library/QNLAPreviewWrapper.h"
+#include "archive-library/QNLAWrapper.h"
+#include "platform/MainThread.h"
+#include "tests/support/Files.h"
+#include "tests/support/Support.h"
+
+/// An extraction into "out", with a delegate whose answers a test can set.
+struct ExtractionJob
+{
+    struct Delegate : QNLAWrapperDelegate
+    {
+        std::function<QString(QNLAWrapper &)> password = [](QNLAWrapper &) { return QString(); };
+        std::function<void(QNLAWrapper &)> afterEntry = [](QNLAWrapper &) {};
+        std::optional<bool> mayContinue;
+        std::atomic<int> passwordQuestions = 0;
+        std::atomic<int> continueQuestions = 0;
+
+        QString unarchiverNeedPassword(QNLAWrapper &wrapper) override
+        {
+            ++passwordQuestions;
+            return password(wrapper);
+        }
+        std::optional<bool> unarchiverContinueWithError(QNLAWrapper &) override
+        {
+            ++continueQuestions;
+            return mayContinue;
+        }
+        void unarchiverDidExtracted(QNLAWrapper &wrapper, int, int) override { afterEntry(wrapper); }
+    };
+
+    struct Result
+    {
+        bool success = false;
+        bool cancelled = false;
+        QString path;
+    };
+
+    std::shared_ptr<QNLAWrapper> wrapper = std::make_shared<QNLAWrapper>();
+    std::shared_ptr<Delegate> delegate = std::make_shared<Delegate>();
+    std::optional<Result> result;
+
+    void start(QNLAWrapper::Extraction job)
+    {
+        job.file = homePath(job.file);
+        job.desDir = job.desDir.isEmpty() ? makeFolder("out") : homePath(job.desDir);
+        job.compeleteBlock = [this](bool success, bool cancelled, const QString &path, QNLAWrapper &) {
+            EXPECT_TRUE(isMainThread());
+            EXPECT_FALSE(result) << "completed twice";
+            result = Result{success, cancelled, path};
+        };
+        wrapper->delegate = delegate;
+        wrapper->unarchiveFile(job);
+    }
+
+    Result finish()
+    {
+        EXPECT_TRUE(waitUntil([this] { return result.has_value(); }));
+        return result.value();
+    }
+
+    Result run(const QNLAWrapper::Extraction &job)
+    {
+        start(job);
+        return finish();
+    }
+};
+
+/// The listing, or null when it failed.
+inline QNLAPreviewWrapper::Listing listArchive(QNLAPreviewWrapper &wrapper, const QString &archive)
+{
+    std::optional<QNLAPreviewWrapper::Listing> result;
+    wrapper.loadPreviewArchiveItems(homePath(archive), [&](const auto &listing, bool, auto &) { result = listing; });
+    EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+    return result.value();
+}
+
+/// Rewrites bytes of the file in place, to damage it or to give an entry a name that no tool would write.
+inline void patchFile(const QString &path, const QByteArray &before, const QByteArray &after)
+{
+    QByteArray bytes = readFile(path);
+    ASSERT_TRUE(before.size() == after.size() && bytes.contains(before));
+    writeFile(path, bytes.replace(before, after));
+}
