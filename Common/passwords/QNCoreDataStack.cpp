@@ -1,0 +1,182 @@
+#include "Common/passwords/QNCoreDataStack.h"
+
+#include "platform/Keyring.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStore, "velmo.passwords.store", QtInfoMsg)
+
+constexpr qsizetype recentCompressPasswordCount = 5;
+
+} // namespace
+
+QNCoreDataStack::QNCoreDataStack(const QString &path, Keyring &keyring) : m_keyring(keyring), m_cipher(keyring)
+{
+    PasswordFile file(path);
+    auto rows = file.load();
+    if (!rows) {
+        qCWarning(lcStore).noquote() << "Unresolved error " + file.lastError() + ", " + path;
+        return;
+    }
+    m_file = std::move(file);
+    for (PasswordRow &row : *rows) {
+        row.attributes.objectID = ++m_lastObjectID;
+        if (row.storedPassword.typeId() == QMetaType::QByteArray)
+            m_cipher.reuseKeyOf(row.storedPassword.toByteArray());
+        m_objects.push_back({std::move(row)});
+    }
+}
+
+QList<PasswordItem> QNCoreDataStack::allPasswordItems()
+{
+    QList<PasswordItem> items = fetch(PasswordEntity::PasswordItem);
+    std::ranges::stable_sort(items, {}, &PasswordItem::lastUpdateDate);
+    return items;
+}
+
+std::optional<PasswordItem> QNCoreDataStack::passwordItem(const QString &fileName, qint64 size)
+{
+    const QList<PasswordItem> items = fetch(PasswordEntity::PasswordItem, [&](const PasswordItem &item) {
+        return item.fileName == fileName && item.size == size;
+    });
+    return items.isEmpty() ? std::nullopt : std::optional(items.first());
+}
+
+QList<PassowrdNote> QNCoreDataStack::allPasswordNotes()
+{
+    return fetchPasswords(PasswordEntity::PassowrdNote);
+}
+
+std::optional<PassowrdNote> QNCoreDataStack::passwordNote(const QString &password)
+{
+    return findPassword(PasswordEntity::PassowrdNote, password);
+}
+
+QList<CompressPassword> QNCoreDataStack::recentCompressPasswords()
+{
+    QList<CompressPassword> passwords = fetchPasswords(PasswordEntity::CompressPassword);
+    std::ranges::reverse(passwords);
+    return passwords.mid(0, recentCompressPasswordCount);
+}
+
+std::optional<CompressPassword> QNCoreDataStack::compressPassword(const QString &password)
+{
+    return findPassword(PasswordEntity::CompressPassword, password);
+}
+
+void QNCoreDataStack::insertPasswordItem(PasswordItem item)
+{
+    item.lastUpdateDate = QDateTime::currentDateTimeUtc();
+    insert(PasswordEntity::PasswordItem, std::move(item));
+}
+
+void QNCoreDataStack::insertPasswordNote(const QString &password)
+{
+    insert(PasswordEntity::PassowrdNote, {{.password = password}});
+}
+
+void QNCoreDataStack::insertCompressPassword(const QString &password)
+{
+    insert(PasswordEntity::CompressPassword, {{.password = password}});
+}
+
+void QNCoreDataStack::setPassword(qint64 objectID, const QString &password)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto object = find(objectID); object != m_objects.end()) {
+        object->attributes.password = password;
+        object->isRevealed = object->isChanged = true;
+    }
+}
+
+void QNCoreDataStack::deleteObject(qint64 objectID)
+{
+    const std::lock_guard lock(m_mutex);
+    if (const auto object = find(objectID); object != m_objects.end()) {
+        m_deleted.push_back(*object);
+        m_objects.erase(object);
+    }
+}
+
+bool QNCoreDataStack::saveContext()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_deleted.empty() && std::ranges::none_of(m_objects, &Object::isChanged))
+        return true;
+    if (!m_file)
+        return false;
+
+    std::vector<PasswordRow *> changed;
+    for (Object &object : m_objects) {
+        if (const auto value = object.isChanged ? m_cipher.protect(object.attributes.password) : std::nullopt) {
+            object.storedPassword = *value;
+            changed.push_back(&object);
+        }
+    }
+    if (!m_file->save(changed, m_deleted)) {
+        qCWarning(lcStore).noquote() << "Save error " + m_file->lastError();
+        return false;
+    }
+    m_deleted.clear();
+    for (PasswordRow *row : changed)
+        static_cast<Object *>(row)->isChanged = false;
+    return std::ranges::none_of(m_objects, &Object::isChanged);
+}
+
+bool QNCoreDataStack::isForThisRunOnly() const
+{
+    return !m_file || m_keyring.isUnavailable();
+}
+
+QList<PasswordItem> QNCoreDataStack::fetch(PasswordEntity entity, const Filter &filter)
+{
+    const std::lock_guard lock(m_mutex);
+    QList<PasswordItem> found;
+    for (Object &object : m_objects) {
+        // The filter comes first: a lookup that matches nothing must not wake the keyring.
+        if (object.entity == entity && (!filter || filter(object.attributes)) && reveal(object))
+            found << object.attributes;
+    }
+    return found;
+}
+
+QList<StoredPassword> QNCoreDataStack::fetchPasswords(PasswordEntity entity)
+{
+    const QList<PasswordItem> objects = fetch(entity);
+    return {objects.begin(), objects.end()};
+}
+
+std::optional<StoredPassword> QNCoreDataStack::findPassword(PasswordEntity entity, const QString &password)
+{
+    const QList<StoredPassword> objects = fetchPasswords(entity);
+    const auto match = std::ranges::find(objects, password, &StoredPassword::password);
+    return match == objects.end() ? std::nullopt : std::optional(*match);
+}
+
+bool QNCoreDataStack::reveal(Object &object)
+{
+    if (object.isRevealed || object.storedPassword.isNull())
+        return object.isRevealed;
+    const bool isProtected = object.storedPassword.typeId() == QMetaType::QByteArray;
+    const std::optional<QString> password =
+        isProtected ? m_cipher.reveal(object.storedPassword.toByteArray()) : object.storedPassword.toString();
+    object.attributes.password = password.value_or(QString());
+    object.isRevealed = password.has_value();
+    return object.isRevealed;
+}
+
+void QNCoreDataStack::insert(PasswordEntity entity, PasswordItem attributes)
+{
+    const std::lock_guard lock(m_mutex);
+    attributes.objectID = ++m_lastObjectID;
+    m_objects.push_back({{.entity = entity, .attributes = std::move(attributes)}, true, true});
+}
+
+std::vector<QNCoreDataStack::Object>::iterator QNCoreDataStack::find(qint64 objectID)
+{
+    return std::ranges::find(m_objects, objectID, [](const Object &object) { return object.attributes.objectID; });
+}
