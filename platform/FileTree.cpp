@@ -40,10 +40,13 @@ public:
             return lastError();
 
         Level level{status.st_dev, status.st_ino, {}};
-        while (const dirent *entry = readdir(folder.get())) {
+        // Only errno tells a failure from the end of the folder.
+        for (errno = 0; const dirent *entry = readdir(folder.get()); errno = 0) {
             if (const std::string_view child = entry->d_name; child != "." && child != "..")
                 level.remaining.emplace_back(child);
         }
+        if (errno != 0)
+            return lastError();
         std::sort(level.remaining.rbegin(), level.remaining.rend());
         m_levels.push_back(std::move(level));
         m_folder = std::move(folder);
@@ -172,8 +175,11 @@ std::error_code walkTree(const fs::path &folder, const TreeVisitor &visit)
         cursor.remaining().pop_back();
 
         struct stat status = {};
-        if (fstatat(cursor.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (fstatat(cursor.descriptor(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT && !firstError)
+                firstError = lastError();
             continue;
+        }
         const Walk next = visit(path + '/' + name, status);
         if (next == Walk::Stop)
             break;

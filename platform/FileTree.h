@@ -22,7 +22,7 @@ enum class Walk { Continue, SkipFolder, Stop };
 using TreeVisitor = std::function<Walk(const std::filesystem::path &path, const struct stat &status)>;
 
 /// Visits what lies below `folder`, each folder before its content, siblings by name. A link has nothing below it.
-/// A folder that cannot be read is passed over, and the first such error returned.
+/// What cannot be read is passed over, and the first such error returned.
 std::error_code walkTree(const std::filesystem::path &folder, const TreeVisitor &visit);
 
 /// What lies directly inside `folder`, by name.
