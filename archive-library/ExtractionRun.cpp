@@ -6,41 +6,19 @@
 #include "archive-library/engine/TextEncodings.h"
 #include "platform/FileTree.h"
 
-#include <QUuid>
-
 #include <fcntl.h>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path newHiddenFolderIn(const QString &folder)
-{
-    return toPath(folder) / toPath(".QNTemp" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-}
-
-/// An archive can be called "...zip", and what is left of that is no name for a folder.
-fs::path asFolderName(const fs::path &name)
-{
-    return name.native().find_first_not_of('.') == std::string::npos ? "Archive" : name;
-}
-
-} // namespace
-
 QNLAWrapper::ExtractionRun::ExtractionRun(QNLAWrapper &wrapper, const Extraction &job, QString currentTryOtherEncoding)
     : m_wrapper(wrapper), m_job(job), m_currentTryOtherEncoding(std::move(currentTryOtherEncoding)),
-      m_hiddenFolder(newHiddenFolderIn(job.desDir)),
-      m_enclosingFolder(m_hiddenFolder / asFolderName(toPath(job.file).stem())),
+      m_hiddenFolder(toPath(job.desDir)),
+      m_enclosingFolder(m_hiddenFolder.path() / asFolderName(toPath(job.file).stem())),
       m_progress([block = job.progressBlock, wrapper = retain(&wrapper)](double fraction) {
           if (block)
               block(fraction, *wrapper);
       })
 {}
-
-QNLAWrapper::ExtractionRun::~ExtractionRun()
-{
-    QNFileControl::deleteFile(fromPath(m_hiddenFolder));
-}
 
 QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
 {
@@ -91,7 +69,7 @@ std::optional<QString> QNLAWrapper::ExtractionRun::deliver() const
     const std::size_t topLevelCount = itemsIn(m_enclosingFolder).size();
     if (topLevelCount == 0)
         return std::nullopt;
-    const fs::path &holder = topLevelCount == 1 ? m_enclosingFolder : m_hiddenFolder;
+    const fs::path &holder = topLevelCount == 1 ? m_enclosingFolder : m_hiddenFolder.path();
     if (!isRetry())
         return QNFileControl::finalyzeProcessContentsOfDir(fromPath(holder), m_job.desDir);
 

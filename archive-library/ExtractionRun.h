@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive-library/HiddenFolder.h"
 #include "archive-library/ProgressRelay.h"
 #include "archive-library/QNLAWrapper.h"
 #include "archive-library/engine/Extractor.h"
@@ -11,7 +12,6 @@ class QNLAWrapper::ExtractionRun : private engine::ExtractorDelegate
 public:
     /// `currentTryOtherEncoding` is the password's encoding during a retry, and empty otherwise.
     ExtractionRun(QNLAWrapper &wrapper, const Extraction &job, QString currentTryOtherEncoding = {});
-    ~ExtractionRun() override;
 
     Outcome perform();
 
@@ -31,7 +31,7 @@ private:
     QNLAWrapper &m_wrapper;
     const Extraction &m_job;
     const QString m_currentTryOtherEncoding;
-    const std::filesystem::path m_hiddenFolder;
+    const HiddenFolder m_hiddenFolder;
     /// Receives the entries, and is itself the result when the archive has several top-level items.
     const std::filesystem::path m_enclosingFolder;
     ProgressRelay m_progress;

@@ -43,3 +43,8 @@ std::optional<fs::path> moveToFreeName(const fs::path &from, const fs::path &to,
     qCWarning(archiveLog, "ERROR: failed to move file%s, %s", from.filename().c_str(), error.message().c_str());
     return std::nullopt;
 }
+
+fs::path asFolderName(const fs::path &name)
+{
+    return name.native().find_first_not_of('.') == std::string::npos ? "Archive" : name;
+}

@@ -74,8 +74,11 @@ public:
     /// Returns at once on the main thread; on any other thread the work is done before it returns.
     void unarchiveFile(Extraction job);
 
-    /// Returns at once.
+    /// Returns at once. Fails rather than replace a file at `desPath` or at the name of one of its volumes.
     void archiveZipFile(Compression job);
+
+    /// The name of a split zip's volume, counted from 1: "name.z01" for "name.zip". The last volume is the zip itself.
+    static QString zipVolumePath(const QString &zipPath, int number);
 
     /// Whether a result is a file, or a folder with a file that is not empty.
     static bool checkValidFolder(const QString &path);

@@ -7,14 +7,28 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 namespace {
 
 const QCommandLineOption passwordOption("password-stdin", "Read the password from standard input.");
 const QCommandLineOption encodingOption("encoding", "Answer the encoding question with NAME.", "NAME");
+const QCommandLineOption levelOption("level", "Compress at level N, from 1 to 9.", "N", "5");
+const QCommandLineOption volumeSizeOption("volume-size", "Split the zip into volumes.", "BYTES", "0");
+const QCommandLineOption aesOption("aes", "Encrypt with AES-256, when a folder is among the items.");
+
+qint64 numberOf(const QCommandLineParser &options, const QCommandLineOption &option, qint64 least, qint64 most)
+{
+    bool isNumber = false;
+    const qint64 number = options.value(option).toLongLong(&isNumber);
+    if (!isNumber || number < least || number > most)
+        throw std::runtime_error("wrong value for --" + option.names().first().toStdString());
+    return number;
+}
 
 class Driver : public QNLAPreviewWrapperDelegate, public std::enable_shared_from_this<Driver>
 {
@@ -58,6 +72,26 @@ public:
         });
     }
 
+    void zip(const QString &archive, const QStringList &items, const QCommandLineParser &options) const
+    {
+        makeWrapper<QNLAWrapper>()->archiveZipFile({
+            .files = items,
+            .desPath = archive,
+            .desName = QFileInfo(archive).completeBaseName(),
+            .pwd = m_password,
+            .level = static_cast<int>(numberOf(options, levelOption, 1, 9)),
+            .useAES = options.isSet(aesOption),
+            .volumeSize = numberOf(options, volumeSizeOption, 0, std::numeric_limits<qint64>::max()),
+            .compeleteBlock =
+                [](bool success, bool, const QString &path, QNLAWrapper &) {
+                    if (success)
+                        succeed(path.toStdString() + '\n');
+                    else
+                        fail("the zip could not be written");
+                },
+        });
+    }
+
     static void fail(const char *reason)
     {
         std::fprintf(stderr, "archive-driver: %s\n", reason);
@@ -98,6 +132,8 @@ int run(const QCommandLineParser &options)
         driver->extract(arguments[0], arguments[1]);
     else if (verb == "list" && arguments.size() == 1)
         driver->list(arguments[0]);
+    else if (verb == "zip" && arguments.size() >= 2)
+        driver->zip(arguments[0], arguments.mid(1), options);
     else
         throw std::runtime_error("wrong arguments; see --help");
 
@@ -113,8 +149,8 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();
-    options.addPositionalArgument("verb", "extract ARCHIVE DIR\nlist ARCHIVE");
-    options.addOptions({passwordOption, encodingOption});
+    options.addPositionalArgument("verb", "extract ARCHIVE DIR\nlist ARCHIVE\nzip OUT.zip ITEM...");
+    options.addOptions({passwordOption, encodingOption, levelOption, volumeSizeOption, aesOption});
     options.process(application);
     try {
         return run(options);

@@ -1,0 +1,192 @@
+#include "archive-library/zip-writer/ZipWriter.h"
+
+#include "archive-library/engine/WorkerPool.h"
+#include "archive-library/zip-writer/Cipher.h"
+#include "archive-library/zip-writer/Compression.h"
+#include "archive-library/zip-writer/Container.h"
+#include "platform/FileTree.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+
+namespace fs = std::filesystem;
+
+namespace zipwriter {
+
+namespace {
+
+/// How far the workers may run ahead of the writing. This bounds the memory of a job.
+constexpr uint64_t mostBytesAhead = 24 * pieceSize;
+constexpr size_t mostPiecesAhead = 512;
+
+constexpr uint64_t progressSteps = 1000;
+
+/// Walks the input and writes the archive on the calling thread, while the pool prepares the pieces in between.
+class Job
+{
+public:
+    Job(const Options &options, const Observer &observer, fs::path workFolder)
+        : m_options(options), m_observer(observer), m_workFolder(std::move(workFolder)),
+          m_volumes(m_workFolder, options.volumeSize), m_container(m_volumes, m_workFolder)
+    {}
+
+    ~Job()
+    {
+        m_isOver = true;
+        for (const Pending &pending : m_pending)
+            pending.prepared.wait();
+    }
+
+    void run(const Contents &contents, const fs::path &zipPath)
+    {
+        // Walking twice costs little, and no list of the entries has to be held.
+        forEachEntry(contents, m_workFolder, [this](const Entry &) {
+            throwIfStopped();
+            ++m_totalEntries;
+        });
+        forEachEntry(contents, m_workFolder, [this](Entry entry) { add(std::move(entry)); });
+        while (!m_pending.empty())
+            writeNextPiece();
+        m_container.finish();
+        throwIfStopped();
+        m_volumes.publish(zipPath);
+    }
+
+private:
+    struct Prepared
+    {
+        Piece piece;
+        std::unique_ptr<Cipher> cipher; ///< Comes with the first piece of an encrypted entry.
+    };
+    struct Pending
+    {
+        std::shared_ptr<const Entry> entry;
+        uint64_t offset;
+        std::future<Prepared> prepared;
+
+        uint64_t size() const { return std::min(pieceSize, entry->fileSize() - offset); }
+        bool isLast() const { return offset + size() == entry->fileSize(); }
+    };
+
+    /// The target of a link is, like every name in a zip, not encrypted: common readers cannot decrypt one.
+    Encryption encryptionOf(const Entry &entry) const
+    {
+        if (m_options.password.empty() || !S_ISREG(entry.status.st_mode))
+            return Encryption::None;
+        return m_options.useAES ? Encryption::Aes : Encryption::Traditional;
+    }
+
+    std::unique_ptr<Cipher> cipherFor(const Entry &entry) const
+    {
+        switch (encryptionOf(entry)) {
+        case Encryption::Traditional:
+            return makeTraditionalCipher(m_options.password, passwordCheckByte(entry));
+        case Encryption::Aes:
+            return makeAesCipher(m_options.password);
+        case Encryption::None:
+            break;
+        }
+        return nullptr;
+    }
+
+    /// Runs on the pool.
+    Prepared prepare(const Entry &entry, uint64_t offset) const
+    {
+        if (m_isOver)
+            return {};
+        return {makePiece(entry, offset, std::clamp(m_options.level, 1, 9)), offset == 0 ? cipherFor(entry) : nullptr};
+    }
+
+    void add(Entry found)
+    {
+        const auto entry = std::make_shared<const Entry>(std::move(found));
+        uint64_t offset = 0;
+        do {
+            while (m_bytesAhead >= mostBytesAhead || m_pending.size() >= mostPiecesAhead)
+                writeNextPiece();
+            auto task = [this, entry, offset] { return prepare(*entry, offset); };
+            m_pending.push_back({entry, offset, engine::WorkerPool::shared().submit(std::move(task))});
+            m_bytesAhead += m_pending.back().size();
+            offset += pieceSize;
+        } while (offset < entry->fileSize());
+    }
+
+    void writeNextPiece()
+    {
+        throwIfStopped();
+        Pending pending = std::move(m_pending.front());
+        m_pending.pop_front();
+        m_bytesAhead -= pending.size();
+        auto [piece, cipher] = pending.prepared.get();
+
+        if (pending.offset == 0)
+            beginEntry(*pending.entry, piece.method, std::move(cipher));
+        if (m_cipher)
+            m_cipher->encrypt(piece.bytes);
+        m_container.write(piece.bytes);
+        m_crc = crc32_combine(m_crc, piece.crc, piece.plainSize);
+        if (pending.isLast())
+            endEntry(pending.offset + piece.plainSize);
+    }
+
+    void beginEntry(const Entry &entry, Method method, std::unique_ptr<Cipher> cipher)
+    {
+        m_container.beginEntry(entry, method, encryptionOf(entry));
+        m_crc = 0;
+        m_cipher = std::move(cipher);
+        if (m_cipher)
+            m_container.write(m_cipher->header());
+    }
+
+    void endEntry(uint64_t plainSize)
+    {
+        if (m_cipher)
+            m_container.write(m_cipher->trailer());
+        m_container.endEntry(plainSize, m_crc);
+
+        // Files may have appeared since they were counted.
+        if (++m_writtenEntries > m_totalEntries || !m_observer.progress)
+            return;
+        const auto step = [this](uint64_t entries) { return entries * progressSteps / m_totalEntries; };
+        if (step(m_writtenEntries) != step(m_writtenEntries - 1))
+            m_observer.progress(m_writtenEntries, m_totalEntries);
+    }
+
+    void throwIfStopped() const
+    {
+        if (m_observer.shouldStop && m_observer.shouldStop())
+            throw std::runtime_error("abandoned");
+    }
+
+    const Options &m_options;
+    const Observer &m_observer;
+    const fs::path m_workFolder;
+    Volumes m_volumes;
+    Container m_container;
+
+    std::deque<Pending> m_pending;
+    uint64_t m_bytesAhead = 0;
+    std::atomic<bool> m_isOver = false;
+
+    std::unique_ptr<Cipher> m_cipher;
+    uint32_t m_crc = 0;
+    uint64_t m_writtenEntries = 0;
+    uint64_t m_totalEntries = 0;
+};
+
+} // namespace
+
+void writeZip(const fs::path &zipPath, const fs::path &workFolder, const Contents &contents, const Options &options,
+              const Observer &observer)
+{
+    // Publishing would find this out too, but only after all the work.
+    if (itemExists(zipPath))
+        throw fs::filesystem_error("cannot create", zipPath, std::make_error_code(std::errc::file_exists));
+    fs::create_directory(workFolder);
+    Job(options, observer, workFolder).run(contents, zipPath);
+}
+
+} // namespace zipwriter
