@@ -1,0 +1,66 @@
+"""What is measured, against whom, and the targets.
+
+A command is split like a shell line. It runs in the folder of the inputs, where "{tree_zip}" names the input of that
+name (see inputs.py), "{out}" is an empty folder and "{bin}" holds our programs.
+"""
+
+from dataclasses import dataclass
+
+PEAK_MEMORY_LIMIT = 256_000_000
+
+
+@dataclass(frozen=True)
+class Row:
+    name: str
+    work: str
+    ours: str
+    peers: dict[str, str]
+    target: float
+    """The most that our median time may be, over that of the fastest peer."""
+    size_target: tuple[str, float] | None = None
+    """A peer, and the most that the size of our output may be over the size of its output."""
+
+
+def extraction(name, work, archive, peers, target):
+    commands = {
+        "unzip": f"unzip -q {archive} -d {{out}}",
+        "bsdtar": f"bsdtar -xf {archive} -C {{out}}",
+        "7zz": f"7zz x -bd -o{{out}} {archive}",
+    }
+    ours = f"{{bin}}/archive-driver extract {archive} {{out}}"
+    return Row(name, work, ours, {peer: commands[peer] for peer in peers}, target)
+
+
+def zipping(name, work, item):
+    peers = {
+        "zip -5": f"zip -q -5 -r {{out}}/a.zip {item}",
+        "7zz": f"7zz a -bd -tzip -mx=5 {{out}}/a.zip {item}",
+    }
+    ours = f"{{bin}}/archive-driver zip {{out}}/a.zip {item} --level 5"
+    return Row(name, work, ours, peers, target=0.25, size_target=("zip -5", 1.02))
+
+
+ZIP_READERS = ["unzip", "bsdtar", "7zz"]
+
+ROWS = [
+    extraction("extract-tree", "extract the tree from zip", "{tree_zip}", ZIP_READERS, 0.40),
+    extraction("extract-large", "extract the large file from zip", "{large_zip}", ZIP_READERS, 0.65),
+    extraction("extract-tgz", "extract the tree from tar.gz", "{tree_tgz}", ["bsdtar"], 1.10),
+    extraction("extract-7z", "extract the tree from 7z", "{tree_7z}", ["bsdtar", "7zz"], 1.10),
+    zipping("zip-tree", "zip the tree at level 5", "{tree}"),
+    zipping("zip-large", "zip the large file at level 5", "{large}"),
+    Row(
+        "list",
+        "list a zip of 200,000 entries",
+        "{bin}/archive-driver list {many_zip}",
+        {"unzip -l": "unzip -l {many_zip}", "bsdtar -t": "bsdtar -tf {many_zip}", "7zz l": "7zz l {many_zip}"},
+        target=1.00,
+    ),
+    Row(
+        "list-twice",
+        "list twice the entries",
+        "{bin}/archive-driver list {twice_as_many_zip}",
+        {"ourselves on 200,000": "{bin}/archive-driver list {many_zip}"},
+        target=2.3,
+    ),
+]
