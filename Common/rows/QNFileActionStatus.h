@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+enum class QNFileActionStatus {
+    new_,    ///< An item that is not an archive, as added.
+    pending, ///< Queued, not started.
+    extractionParsing,
+    extracting,
+    compressing,
+    readyToPreview, ///< An archive, as added.
+    extractingDone,
+    compressingDone,
+    cancelled,
+    error,
+};
+
+QString rawValue(QNFileActionStatus status);
+std::optional<QNFileActionStatus> actionStatusWithRawValue(const QString &value);

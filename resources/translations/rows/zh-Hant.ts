@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name></name>
+    <message id="TmpArchiveFileObject.type.zip"><source/><translation>Zip 壓縮檔</translation></message>
+</context>
+</TS>
