@@ -1,12 +1,12 @@
 #include "Common/basics/FileTypeChecking.h"
 
-#include <QFileInfo>
+#include "platform/TypeLists.h"
 
 namespace {
 
 bool hasExtensionIn(const QStringList &extensions, const QString &path)
 {
-    return extensions.contains(QFileInfo(path).suffix().toLower());
+    return extensions.contains(pathExtension(path).toLower());
 }
 
 } // namespace
