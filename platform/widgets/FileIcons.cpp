@@ -1,6 +1,9 @@
 #include "platform/widgets/FileIcons.h"
 
+#include "platform/Localization.h"
+
 #include <QHash>
+#include <QLocale>
 #include <QMimeDatabase>
 
 namespace {
@@ -54,4 +57,13 @@ QIcon iconForMimeType(const QMimeType &type)
 QIcon iconForFolder()
 {
     return iconForMimeType(QMimeDatabase().mimeTypeForName("inode/directory"));
+}
+
+QString fileSizeText(qint64 bytes)
+{
+    if (bytes < 0)
+        return {};
+    if (bytes < 1000)
+        return localized(bytes == 1 ? "FileSize.OneByte"_key : "FileSize.Bytes"_key).arg(bytes);
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }

@@ -9,3 +9,6 @@ QMimeType mimeTypeForName(const QString &fileName);
 /// The icon theme's picture for the type, else one of our own. Main thread only.
 QIcon iconForMimeType(const QMimeType &type);
 QIcon iconForFolder();
+
+/// In powers of 1000, as file managers count. Empty for a negative size.
+QString fileSizeText(qint64 bytes);
