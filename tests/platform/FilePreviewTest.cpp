@@ -80,8 +80,9 @@ TEST(FilePreview, OnlyDescribesWhatItMustNotOrCannotRead)
 {
     writePicture("whole.png", {300, 300}, Qt::red);
     writeFile("damaged.png", readFile("whole.png").left(60));
-    writeFile("enormous.bmp", QByteArray::fromHex("424d 36000000 00000000 36000000 28000000 ff7f0000 ff7f0000 0100 2000")
-                                  .leftJustified(54, '\0'));
+    writeFile("enormous.bmp",
+              QByteArray::fromHex("424d 36000000 00000000 36000000 28000000 ff7f0000 ff7f0000 0100 2000")
+                  .leftJustified(54, '\0'));
     writeFile("damaged.pdf", "%PDF-1.4\nnothing");
     writeFile("binary.txt", QByteArray("a\0b", 3));
     writeFile("disguised.png", R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
@@ -108,7 +109,9 @@ TEST(FilePreview, ADrawingTakesNothingFromOtherFiles)
     const auto colorOf = [](const QString &prolog, const QString &image) {
         writeFile("a.svg", (prolog + R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"
             xmlns:xlink="http://www.w3.org/1999/xlink"><rect width="10" height="10" fill="blue"/>
-            <image width="10" height="10" xlink:href=")" + image + R"("/></svg>)").toUtf8());
+            <image width="10" height="10" xlink:href=")" +
+                            image + R"("/></svg>)")
+                               .toUtf8());
         return std::get<QImage>(load("a.svg").body).pixelColor(500, 500).name();
     };
     const QString picture = writePicture("red.png", {10, 10}, Qt::red);
