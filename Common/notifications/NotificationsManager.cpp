@@ -111,7 +111,8 @@ QList<UserNotification::Button> NotificationsManager::buttonsFor(const QNUserNot
                                                                  const QString &path)
 {
     QList<UserNotification::Button> buttons;
-    for (qsizetype index = 0; index < category.actionTitles.size(); ++index) {
+    for (const QString &title : category.actionTitles) {
+        const qsizetype index = buttons.size();
         const auto act = [this, path, action = category.actionIdentifiers[index],
                           option = category.actionOptions[index]] {
             if (option == Option::bringToForground)
@@ -119,7 +120,7 @@ QList<UserNotification::Button> NotificationsManager::buttonsFor(const QNUserNot
             if (!path.isEmpty() && (action == revealArchive || action == revealExtracted))
                 Workspace::reveal(path);
         };
-        buttons.append({category.actionTitles[index], act});
+        buttons.append({title, act});
     }
     return buttons;
 }
