@@ -1,0 +1,21 @@
+#pragma once
+
+#include "archive-library/engine/ResultCode.h"
+
+// Thrown inside the engine and turned into result codes at its border.
+
+namespace engine {
+
+/// Ends the whole operation.
+struct Failure
+{
+    ResultCode code;
+};
+
+/// Costs one entry; the operation goes on with the next.
+struct EntryFailure
+{
+    ResultCode code;
+};
+
+} // namespace engine

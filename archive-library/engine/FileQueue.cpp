@@ -1,0 +1,167 @@
+#include "archive-library/engine/FileQueue.h"
+
+#include "archive-library/engine/Failure.h"
+#include "archive-library/engine/WorkerPool.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t filesPerBatch = 48;
+constexpr std::int64_t bytesPerBatch = 1024 * 1024;
+constexpr std::int64_t bytesPerTurn = 4 * 1024 * 1024;
+
+} // namespace
+
+class FileQueue::Batch
+{
+public:
+    Batch(Destination destination, std::vector<Task> tasks)
+        : m_destination(std::move(destination)), m_tasks(std::move(tasks))
+    {}
+
+    bool isDone() const { return m_results.size() == m_tasks.size(); }
+
+    /// One turn's work, on any thread.
+    void work() noexcept
+    {
+        try {
+            while (!isDone() && m_written < bytesPerTurn)
+                step();
+        } catch (...) {
+            m_failure = std::current_exception();
+        }
+    }
+
+    /// Hands over what the last turn brought.
+    void report(const std::function<void(std::int64_t)> &advanced)
+    {
+        while (m_reported < m_results.size()) {
+            const size_t index = m_reported++;
+            m_tasks[index].finished(m_results[index]);
+        }
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+        advanced(std::exchange(m_written, 0));
+    }
+
+private:
+    void step()
+    {
+        Task &task = m_tasks[m_results.size()];
+        try {
+            if (writeChunk(task))
+                return;
+            m_results.push_back(Success);
+        } catch (const EntryFailure &failure) {
+            m_results.push_back(failure.code);
+        }
+        m_file.reset();
+        task.content.reset();
+    }
+
+    /// False once the file is complete.
+    bool writeChunk(Task &task)
+    {
+        // Reading comes first, so that a wrong password leaves not even the folders above the file.
+        const std::int64_t hole = task.content->skipHole();
+        const std::string_view chunk = task.content->next();
+        if (!m_file)
+            m_file = m_destination.createFile(task.path, task.attributes);
+        if (hole > 0)
+            m_file->leaveHole(hole);
+        m_file->write(chunk);
+        m_written += chunk.size();
+        if (chunk.empty())
+            m_file->commit();
+        return !chunk.empty();
+    }
+
+    Destination m_destination;
+    std::vector<Task> m_tasks;
+    std::vector<ResultCode> m_results;
+    size_t m_reported = 0;
+    std::unique_ptr<Destination::File> m_file;
+    std::int64_t m_written = 0;
+    std::exception_ptr m_failure;
+};
+
+FileQueue::FileQueue(Destination destination, std::function<void(std::int64_t)> advanced)
+    : m_destination(std::move(destination)), m_advanced(std::move(advanced))
+{}
+
+FileQueue::~FileQueue()
+{
+    std::unique_lock lock(m_mutex);
+    m_hasReturned.wait(lock, [this] { return m_away == 0; });
+}
+
+void FileQueue::add(Task task, std::int64_t size)
+{
+    m_openBatch.push_back(std::move(task));
+    m_openSize += std::min(size, bytesPerBatch);
+    if (m_openBatch.size() < filesPerBatch && m_openSize < bytesPerBatch)
+        return;
+    sendOpenBatch();
+    // Twice the workers, so that none is idle while its batch is with us.
+    const auto hasReturns = [this] {
+        const std::lock_guard lock(m_mutex);
+        return !m_returned.empty();
+    };
+    while (m_batches.size() >= 2 * WorkerPool::shared().size() || hasReturns())
+        receive();
+}
+
+void FileQueue::writeHere(Task task)
+{
+    std::vector<Task> tasks;
+    tasks.push_back(std::move(task));
+    for (Batch batch(m_destination, std::move(tasks)); !batch.isDone(); batch.report(m_advanced))
+        batch.work();
+}
+
+void FileQueue::waitForAll()
+{
+    sendOpenBatch();
+    while (!m_batches.empty())
+        receive();
+}
+
+void FileQueue::sendOpenBatch()
+{
+    m_openSize = 0;
+    if (!m_openBatch.empty())
+        send(m_batches.emplace(m_batches.end(), m_destination, std::exchange(m_openBatch, {})));
+}
+
+void FileQueue::send(std::list<Batch>::iterator batch)
+{
+    const std::lock_guard lock(m_mutex);
+    WorkerPool::shared().submit([this, batch] {
+        batch->work();
+        // Notifying under the lock keeps the queue alive until the worker has let go of it.
+        const std::lock_guard lock(m_mutex);
+        m_returned.push_back(batch);
+        --m_away;
+        m_hasReturned.notify_one();
+    });
+    ++m_away;
+}
+
+void FileQueue::receive()
+{
+    std::unique_lock lock(m_mutex);
+    m_hasReturned.wait(lock, [this] { return !m_returned.empty(); });
+    const auto returned = std::exchange(m_returned, {});
+    lock.unlock();
+
+    for (const auto batch : returned) {
+        batch->report(m_advanced);
+        if (batch->isDone())
+            m_batches.erase(batch);
+        else
+            send(batch);
+    }
+}
+
+} // namespace engine

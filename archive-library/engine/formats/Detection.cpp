@@ -1,0 +1,93 @@
+#include "archive-library/engine/formats/Detection.h"
+
+#include "archive-library/engine/Operation.h"
+#include "archive-library/engine/formats/LibArchiveFormats.h"
+#include "archive-library/engine/formats/RarHeaders.h"
+#include "archive-library/engine/formats/SevenZipProgram.h"
+#include "archive-library/engine/formats/Volumes.h"
+#include "archive-library/engine/formats/Zip.h"
+#include "archive-library/engine/formats/ZipDirectory.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr size_t headSize = 16;
+
+bool startsLikeProgram(std::string_view head)
+{
+    return head.starts_with("MZ") || head.starts_with("\177ELF");
+}
+
+/// A tar begins with a name, which may begin like anything else.
+bool isTar(const Source &source)
+{
+    return source.hasAt(257, "ustar") && !startsLikeZip(source.read(0, headSize));
+}
+
+std::unique_ptr<Backend> openSevenZip(const Source &source, Operation &operation)
+{
+    // libarchive finds out that it lacks a coder only halfway through, so the program's listing decides.
+    static const std::set<std::string> libArchiveMethods = {"Copy", "LZMA", "LZMA2", "BCJ LZMA2"};
+    const ProgramArchive archive{source, ProgramArchive::SevenZip};
+    ProgramListing listing = listWithProgram(archive, operation);
+    if (listing.methods.empty() || !std::ranges::includes(libArchiveMethods, listing.methods))
+        return streamWithProgram(archive, std::move(listing));
+    return openWithLibArchive(source, nullptr, listing.items.size());
+}
+
+std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &operation)
+{
+    const std::string head = source.read(0, headSize);
+    if (startsLikeSevenZip(head))
+        return openSevenZip(source, operation);
+    if (startsLikeZip(head) || startsLikeProgram(head) || source.files().size() > 1) {
+        if (auto zip = openZip(source, operation))
+            return zip;
+        if (!startsLikeProgram(head))
+            throw Failure{IllegalData};
+    }
+
+    // A zip is known by its end, so a tar that ends with one must be known first.
+    const Probe probe = probeWithLibArchive(source, nullptr, operation);
+    if (probe == Probe::Readable)
+        return openWithLibArchive(source, nullptr);
+    if (probe == Probe::SevenZip)
+        return openSevenZip(source, operation);
+    if (probe == Probe::Damaged || isTar(source))
+        throw Failure{IllegalData};
+    if (auto zip = openZip(source, operation))
+        return zip;
+    throw Failure{NotSupported};
+}
+
+std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &compressor, Operation &operation)
+{
+    const std::string head(Stream(source, &compressor, operation).input().next().substr(0, headSize));
+    if (startsLikeZip(head) || startsLikeSevenZip(head))
+        return openUncompressed(Source::spool(Stream(source, &compressor, operation).input(), operation), operation);
+    // A program that unpacks itself is wanted as the program.
+    if (!startsLikeProgram(head) && probeWithLibArchive(source, &compressor, operation) == Probe::Readable)
+        return openWithLibArchive(source, &compressor);
+    return openCompressedFile(source, compressor);
+}
+
+} // namespace
+
+Archive openArchive(const Source &file, Operation &operation)
+{
+    const Source source = withOtherVolumes(file, operation);
+    const std::string head = source.read(0, headSize);
+    if (startsLikeRar(head)) {
+        const RarSet set = findRarSet(file, operation);
+        return {openWithLibArchive(set.source, nullptr, set.itemCount), set.source.files()};
+    }
+    const Compressor *compressor = compressorOf(head);
+    if (compressor && !(isTar(source) && probeWithLibArchive(source, nullptr, operation) == Probe::Readable))
+        return {openCompressed(source, *compressor, operation), source.files()};
+    return {openUncompressed(source, operation), source.files()};
+}
+
+} // namespace engine

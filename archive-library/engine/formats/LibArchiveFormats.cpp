@@ -1,0 +1,273 @@
+#include "archive-library/engine/formats/LibArchiveFormats.h"
+
+#include "archive-library/engine/Operation.h"
+#include "archive-library/engine/TextEncodings.h"
+#include "archive-library/engine/formats/LibArchiveReader.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+constexpr const char *byteEncoding = "ISO-8859-1";
+
+void supportFormats(archive *reader)
+{
+    for (const auto support :
+         {archive_read_support_format_tar, archive_read_support_format_cpio, archive_read_support_format_ar,
+          archive_read_support_format_iso9660, archive_read_support_format_cab, archive_read_support_format_lha,
+          archive_read_support_format_xar, archive_read_support_format_rar, archive_read_support_format_rar5,
+          archive_read_support_format_7zip})
+        support(reader);
+    // The lha reader gives up on a name that it cannot decode, and this decodes any.
+    archive_read_set_format_option(reader, "lha", "hdrcharset", byteEncoding);
+}
+
+int formatOf(const LibArchiveReader &reader)
+{
+    return archive_format(reader.handle()) & ARCHIVE_FORMAT_BASE_MASK;
+}
+
+std::string originalBytes(const std::string &name, int format)
+{
+    if (format != ARCHIVE_FORMAT_LHA)
+        return name;
+    const auto text = decodeText(name, "UTF-8");
+    return text ? encodeText(*text, byteEncoding).value_or(name) : name;
+}
+
+Attributes attributesOf(archive_entry *entry, int format)
+{
+    Attributes attributes{.mode = archive_entry_perm(entry)};
+    if (archive_entry_mtime_is_set(entry))
+        attributes.modified = timespec{archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
+    // What libarchive makes up for an entry from Windows would let everybody write.
+    const bool mayBeFromWindows =
+        format == ARCHIVE_FORMAT_7ZIP || format == ARCHIVE_FORMAT_CAB || format == ARCHIVE_FORMAT_LHA;
+    const mode_t madeUp = archive_entry_filetype(entry) == AE_IFDIR ? 0777 : 0666;
+    if (mayBeFromWindows && attributes.mode == madeUp)
+        attributes.mode.reset();
+    return attributes;
+}
+
+Item itemOf(archive_entry *entry, int format)
+{
+    const Utf8Locale locale;
+    const char *name = archive_entry_pathname(entry);
+    Item item{.name = originalBytes(name ? name : "", format),
+              .size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1,
+              .kind = Item::kindOf(archive_entry_filetype(entry)),
+              .isUnicode = format == ARCHIVE_FORMAT_7ZIP || format == ARCHIVE_FORMAT_RAR_V5,
+              .backslashSeparates =
+                  format == ARCHIVE_FORMAT_CAB || format == ARCHIVE_FORMAT_LHA || format == ARCHIVE_FORMAT_RAR};
+    item.attributes = attributesOf(entry, format);
+    // libarchive has turned backslashes into slashes, also those that were half of a character.
+    if (item.backslashSeparates)
+        std::ranges::replace(item.name, '/', '\\');
+
+    if (const char *target = archive_entry_hardlink(entry); target && item.kind != Item::Kind::Folder) {
+        item.kind = Item::Kind::HardLink;
+        item.linkTarget = target;
+    } else if (item.kind == Item::Kind::SymbolicLink) {
+        const char *text = archive_entry_symlink(entry);
+        item.linkTarget = originalBytes(text ? text : "", format);
+    }
+    return item;
+}
+
+/// cpio keeps the data of linked files with the last of their names. This holds the earlier ones back, so that
+/// here too the file comes first and the links after it.
+class CpioLinks
+{
+public:
+    /// Appends the items that are now due. Only the first can have content.
+    void add(Item item, std::deque<Item> &due)
+    {
+        const std::string firstName = item.linkTarget.value_or(item.name);
+        const auto held = m_held.find(firstName);
+        if (item.kind == Item::Kind::File) {
+            if (held != m_held.end())
+                release(m_held.extract(held).mapped(), due);
+            m_holders.erase(firstName);
+            m_held[firstName].push_back(std::move(item));
+        } else if (held == m_held.end()) {
+            if (const auto holder = m_holders.find(firstName); holder != m_holders.end())
+                item.linkTarget = holder->second;
+            due.push_back(std::move(item));
+        } else if (item.size == 0) {
+            held->second.push_back(std::move(item));
+        } else {
+            m_holders[firstName] = item.name;
+            held->second.push_front(std::move(item));
+            release(m_held.extract(held).mapped(), due);
+        }
+    }
+
+    /// Files that never got data are empty.
+    void finish(std::deque<Item> &due)
+    {
+        for (auto &[name, group] : std::exchange(m_held, {}))
+            release(std::move(group), due);
+    }
+
+private:
+    static void release(std::deque<Item> group, std::deque<Item> &due)
+    {
+        for (Item &item : group) {
+            const bool isFirst = &item == &group.front();
+            item.kind = isFirst ? Item::Kind::File : Item::Kind::HardLink;
+            item.linkTarget = isFirst ? std::nullopt : std::optional(group.front().name);
+            due.push_back(item);
+        }
+    }
+
+    /// Both by the first name of a file.
+    std::map<std::string, std::deque<Item>> m_held;
+    std::map<std::string, std::string> m_holders;
+};
+
+class LibArchivePass final : public Pass
+{
+public:
+    LibArchivePass(const Source &source, const Compressor *compressor, std::optional<std::int64_t> itemCount,
+                   const Operation &operation)
+        : m_operation(operation), m_isCompressed(compressor != nullptr), m_sourceSize(source.size()),
+          m_expectedCount(itemCount), m_stream(source, compressor, operation),
+          m_reader(m_stream.input(), supportFormats, operation)
+    {}
+
+    const Item *next() override
+    {
+        if (!m_due.empty())
+            m_due.pop_front();
+        while (m_due.empty() && !m_hasEnded)
+            readHeader();
+        return m_due.empty() ? nullptr : &m_due.front();
+    }
+
+    std::unique_ptr<Input> content() override
+    {
+        const std::int64_t size = m_due.front().size;
+        if (size == 0)
+            return std::make_unique<MemoryInput>("");
+        return m_reader.content(size);
+    }
+
+    double fraction() const override { return m_stream.fraction(); }
+
+private:
+    void readHeader()
+    {
+        m_operation.poll();
+        archive_entry *entry = nullptr;
+        const int status = m_reader.readHeader(entry);
+        if (status == ARCHIVE_EOF)
+            return finish();
+        if (archive_read_has_encrypted_entries(m_reader.handle()) > 0)
+            throw Failure{NotSupported};
+        // A name that is not in the expected encoding is a warning. So is a cpio header found after damage.
+        const int format = formatOf(m_reader);
+        if (status != ARCHIVE_OK && (status != ARCHIVE_WARN || format == ARCHIVE_FORMAT_CPIO))
+            throw Failure{IllegalData};
+
+        ++m_count;
+        Item item = itemOf(entry, format);
+        if (item.name.empty())
+            item.name = "unnamed-" + std::to_string(m_count);
+        if (format == ARCHIVE_FORMAT_AR && isArIndex(item.name))
+            return;
+        const bool awaitsData = item.kind == Item::Kind::File && item.size == 0 && archive_entry_nlink(entry) > 1;
+        if (format == ARCHIVE_FORMAT_CPIO && (awaitsData || item.kind == Item::Kind::HardLink))
+            m_cpioLinks.add(std::move(item), m_due);
+        else
+            m_due.push_back(std::move(item));
+    }
+
+    /// The tables of symbols and of long names are no members.
+    static bool isArIndex(const std::string &name) { return name == "/" || name == "//" || name == "/SYM64/"; }
+
+    void finish()
+    {
+        m_hasEnded = true;
+        m_cpioLinks.finish(m_due);
+        if (m_count != m_expectedCount.value_or(m_count) ||
+            (formatOf(m_reader) == ARCHIVE_FORMAT_TAR && !tarEndsWell()))
+            throw Failure{IllegalData};
+        // The compressor's checksum comes last.
+        if (m_isCompressed)
+            drain(m_stream.input(), m_operation);
+    }
+
+    /// libarchive takes a tar that is cut between two entries for complete, and a header of zeros for its end.
+    bool tarEndsWell()
+    {
+        constexpr std::int64_t blockSize = 512;
+        const std::int64_t end = archive_filter_bytes(m_reader.handle(), 0);
+        const std::int64_t zeros = end - archive_read_header_position(m_reader.handle());
+        if (m_isCompressed || zeros >= 2 * blockSize)
+            return true;
+        return zeros == blockSize && std::uint64_t(end) == m_sourceSize;
+    }
+
+    const Operation &m_operation;
+    bool m_isCompressed;
+    std::uint64_t m_sourceSize;
+    std::optional<std::int64_t> m_expectedCount;
+    Stream m_stream;
+    LibArchiveReader m_reader;
+    CpioLinks m_cpioLinks;
+    /// The first is the current item.
+    std::deque<Item> m_due;
+    std::int64_t m_count = 0;
+    bool m_hasEnded = false;
+};
+
+class LibArchiveBackend final : public Backend
+{
+public:
+    LibArchiveBackend(Source source, const Compressor *compressor, std::optional<std::int64_t> itemCount)
+        : m_source(std::move(source)), m_compressor(compressor), m_itemCount(itemCount)
+    {}
+
+    std::unique_ptr<Pass> start(Operation &operation) const override
+    {
+        return std::make_unique<LibArchivePass>(m_source, m_compressor, m_itemCount, operation);
+    }
+
+    std::optional<std::int64_t> itemCount() const override { return m_itemCount; }
+
+private:
+    Source m_source;
+    const Compressor *m_compressor;
+    std::optional<std::int64_t> m_itemCount;
+};
+
+} // namespace
+
+Probe probeWithLibArchive(const Source &source, const Compressor *compressor, const Operation &operation)
+{
+    const Stream stream(source, compressor, operation);
+    LibArchiveReader reader(stream.input(), supportFormats, operation);
+    archive_entry *entry = nullptr;
+    const int status = reader.readHeader(entry);
+    if (formatOf(reader) == ARCHIVE_FORMAT_7ZIP)
+        return Probe::SevenZip;
+    if (status == ARCHIVE_OK || status == ARCHIVE_WARN)
+        return Probe::Readable;
+    // Whatever begins with zeros passes for an empty tar.
+    return status == ARCHIVE_EOF || formatOf(reader) == 0 ? Probe::Unknown : Probe::Damaged;
+}
+
+std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
+                                            std::optional<std::int64_t> itemCount)
+{
+    return std::make_unique<LibArchiveBackend>(source, compressor, itemCount);
+}
+
+} // namespace engine

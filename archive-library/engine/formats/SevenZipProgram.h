@@ -1,0 +1,35 @@
+#pragma once
+
+#include "archive-library/engine/Backend.h"
+#include "archive-library/engine/io/Source.h"
+
+#include <set>
+
+// What our libraries cannot decode goes to the program 7zz. It only lists and streams, and never writes a file.
+
+namespace engine {
+
+struct ProgramArchive
+{
+    enum Format { SevenZip, Zip, SplitZip };
+
+    Source source;
+    Format format;
+};
+
+struct ProgramListing
+{
+    std::vector<Item> items;
+    /// One for each item.
+    std::vector<std::optional<std::uint32_t>> crcs;
+    /// Each chain of coders in use, without parameters: "BCJ LZMA2".
+    std::set<std::string> methods;
+};
+
+/// Asks for the password when the names are encrypted. A newline in a name comes out as "_".
+ProgramListing listWithProgram(const ProgramArchive &archive, Operation &operation);
+
+/// The program sends all contents as one stream, which is cut by the listing's sizes and checked by its checksums.
+std::unique_ptr<Backend> streamWithProgram(ProgramArchive archive, ProgramListing listing);
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "archive-library/engine/io/Source.h"
+
+// Finds the set that a file belongs to. Names only say where to look: the content says where a set ends, so a
+// neighbour with a fitting name is never taken in. A missing volume is `InputError`.
+
+namespace engine {
+
+bool startsLikeSevenZip(std::string_view head);
+
+/// A zip or 7z cut into ".001", ".002", ..., or a split zip ".z01", ..., ".zip". Any other file stands alone.
+Source withOtherVolumes(const Source &file, const Operation &operation);
+
+struct RarSet
+{
+    Source source;
+    std::int64_t itemCount;
+};
+
+/// ".part1.rar", ".part2.rar", ..., or ".rar", ".r00", ..., or the one file.
+RarSet findRarSet(const Source &file, const Operation &operation);
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "archive-library/engine/Backend.h"
+#include "archive-library/engine/io/Source.h"
+
+// The central directory of a zip. minizip cannot read that of a split zip, nor say where an AES entry's data lies.
+
+namespace engine {
+
+/// Where an entry's data lies in the source, and how it is packed.
+struct ZipRecord
+{
+    enum Method : std::uint16_t { Stored = 0, Deflated = 8, Unknown = 0xffff };
+
+    std::uint64_t headerOffset = 0;
+    /// An AES entry may leave the checking to its authentication code.
+    std::optional<std::uint32_t> crc;
+    std::uint16_t method = Stored;
+    /// Zero for the traditional cipher, which has the check byte instead.
+    std::uint8_t aesSaltSize = 0;
+    std::uint8_t checkByte = 0;
+};
+
+struct ZipDirectory
+{
+    std::vector<Item> items;
+    /// One for each item.
+    std::vector<ZipRecord> records;
+};
+
+struct ZipDirectoryPlace
+{
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+    std::uint64_t count = 0;
+    /// The length of data before the first entry that the stated offsets do not count.
+    std::uint64_t prefix = 0;
+    /// Offsets count from the start of a volume.
+    bool isSplit = false;
+};
+
+bool startsLikeZip(std::string_view head);
+
+/// How many volumes come before this file, if it ends as a zip does.
+std::optional<std::uint32_t> precedingZipVolumes(const Source &file);
+
+std::optional<ZipDirectoryPlace> locateZipDirectory(const Source &source);
+
+ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &place, const Operation &operation);
+
+/// Where the entry's data begins, after its local header.
+std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record);
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "archive-library/engine/io/Input.h"
+
+namespace engine {
+
+/// Decodes a bare deflate stream of about `size` bytes. Bad data fails the entry.
+std::unique_ptr<Input> inflated(std::unique_ptr<Input> input, std::uint64_t size);
+
+/// Decodes the members of a gzip file. Bad data ends the operation.
+/// This is not left to libarchive, which does not compare the checksums.
+std::unique_ptr<Input> gunzipped(std::unique_ptr<Input> input);
+
+} // namespace engine

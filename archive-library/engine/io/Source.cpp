@@ -1,0 +1,125 @@
+#include "archive-library/engine/io/Source.h"
+
+#include "archive-library/engine/Operation.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace engine {
+
+namespace {
+
+Descriptor openForReading(const std::filesystem::path &file)
+{
+    // Opening a pipe would otherwise wait for a writer.
+    return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+}
+
+struct stat statusOfFile(const Descriptor &file)
+{
+    struct stat status = {};
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw Failure{InputError};
+    return status;
+}
+
+} // namespace
+
+Source::Source(const std::filesystem::path &file) : Source(file, openForReading(file)) {}
+
+Source::Source(const std::filesystem::path &file, Descriptor descriptor)
+    : m_first(std::make_shared<Descriptor>(std::move(descriptor))), m_files{file}
+{
+    const struct stat status = statusOfFile(*m_first);
+    m_starts.push_back(status.st_size);
+    m_modified = status.st_mtim;
+}
+
+Source Source::spool(Input &input, const Operation &operation)
+{
+    // /tmp may be held in memory.
+    const char *folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder && *folder ? folder : "/var/tmp") + "/velmo-XXXXXX";
+    Descriptor file(mkostemp(name.data(), O_CLOEXEC));
+    if (!file)
+        throw Failure{OutputError};
+    unlink(name.c_str());
+    for (std::string_view chunk; !(chunk = input.next()).empty();) {
+        if (!file.write(chunk))
+            throw Failure{OutputError};
+        operation.poll();
+    }
+    const std::string path = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(file.get());
+    return {path, std::move(file)};
+}
+
+void Source::append(const std::filesystem::path &volume)
+{
+    m_starts.push_back(size() + statusOfFile(openForReading(volume)).st_size);
+    m_files.push_back(volume);
+}
+
+std::uint64_t Source::startOfVolume(std::uint64_t index) const
+{
+    if (index >= m_files.size())
+        throw Failure{IllegalData};
+    return m_starts[index];
+}
+
+size_t Source::read(std::uint64_t offset, char *data, size_t count) const
+{
+    size_t done = 0;
+    while (done < count && offset < size()) {
+        const size_t volume = std::ranges::upper_bound(m_starts, offset) - m_starts.begin() - 1;
+        const Descriptor later = volume == 0 ? Descriptor() : openForReading(m_files[volume]);
+        const int file = volume == 0 ? m_first->get() : later.get();
+        const size_t wanted = std::min<std::uint64_t>(count - done, m_starts[volume + 1] - offset);
+        const ssize_t got = TEMP_FAILURE_RETRY(pread(file, data + done, wanted, offset - m_starts[volume]));
+        if (got <= 0)
+            throw Failure{InputError};
+        done += got;
+        offset += got;
+    }
+    return done;
+}
+
+std::string Source::read(std::uint64_t offset, size_t count) const
+{
+    std::string bytes(offset < size() ? std::min<std::uint64_t>(count, size() - offset) : 0, '\0');
+    read(offset, bytes.data(), bytes.size());
+    return bytes;
+}
+
+SourceInput::SourceInput(const Source &source, std::uint64_t offset, std::uint64_t length)
+    : m_source(source), m_position(std::min(offset, source.size())),
+      m_end(m_position + std::min(length, source.size() - m_position)), m_buffer(m_end - m_position)
+{}
+
+std::string_view SourceInput::next()
+{
+    const std::uint64_t position = m_position;
+    return {m_buffer.data(), m_source.read(position, m_buffer.data(), skip(m_buffer.size()))};
+}
+
+void SourceInput::seek(std::uint64_t position)
+{
+    m_position = std::min(position, m_end);
+}
+
+std::uint64_t SourceInput::skip(std::uint64_t count)
+{
+    count = std::min(count, m_end - m_position);
+    m_position += count;
+    m_covered += count;
+    return count;
+}
+
+double SourceInput::fraction() const
+{
+    return m_covered < m_end ? double(m_covered) / double(m_end) : 1;
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "archive-library/engine/io/Descriptor.h"
+#include "archive-library/engine/io/Input.h"
+
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+/// The bytes of an archive: one file, or the volumes of a set end to end. Any thread may read them.
+/// A file that is missing or cannot be read is a failure with `InputError`.
+class Source
+{
+public:
+    explicit Source(const std::filesystem::path &file);
+
+    /// Keeps the bytes in a file without a name, for a format that cannot be read as a stream.
+    static Source spool(Input &input, const Operation &operation);
+
+    void append(const std::filesystem::path &volume);
+
+    const std::vector<std::filesystem::path> &files() const { return m_files; }
+    std::uint64_t size() const { return m_starts.back(); }
+    std::uint64_t startOfVolume(std::uint64_t index) const;
+    timespec modified() const { return m_modified; }
+
+    /// Both give fewer bytes only at the end.
+    size_t read(std::uint64_t offset, char *data, size_t count) const;
+    std::string read(std::uint64_t offset, size_t count) const;
+
+    bool hasAt(std::uint64_t offset, std::string_view bytes) const { return read(offset, bytes.size()) == bytes; }
+
+private:
+    Source(const std::filesystem::path &file, Descriptor descriptor);
+
+    /// Only this one stays open: a set may have more volumes than a process has descriptors.
+    std::shared_ptr<const Descriptor> m_first;
+    std::vector<std::filesystem::path> m_files;
+    /// Of every volume, and last the end.
+    std::vector<std::uint64_t> m_starts{0};
+    timespec m_modified{};
+};
+
+/// A stretch of a source, by default all of it. The source outlives it.
+class SourceInput final : public Input
+{
+public:
+    explicit SourceInput(const Source &source) : SourceInput(source, 0, source.size()) {}
+    SourceInput(const Source &source, std::uint64_t offset, std::uint64_t length);
+
+    std::string_view next() override;
+
+    std::uint64_t position() const { return m_position; }
+    std::uint64_t end() const { return m_end; }
+    void seek(std::uint64_t position);
+
+    /// Counts what was read or sought past, so a look at a directory at the far end does not pass for progress.
+    double fraction() const;
+    std::uint64_t skip(std::uint64_t count);
+
+private:
+    const Source &m_source;
+    std::uint64_t m_position;
+    std::uint64_t m_end;
+    std::uint64_t m_covered = 0;
+    Buffer m_buffer;
+};
+
+} // namespace engine
