@@ -1,0 +1,186 @@
+#include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
+
+#include "Common/grants/QNBookMarkCacher.h"
+#include "Common/passwords/DefaultCompressionPassword.h"
+#include "Common/passwords/QNPasswordManager.h"
+#include "Common/settings/QNDefaults.h"
+#include "View Controllers/Dialogs/FolderAccess.h"
+#include "View Controllers/Dialogs/MaskedPasswordBox.h"
+#include "View Controllers/Dialogs/SheetLayout.h"
+#include "controls/QNRoundTexuredButton.h"
+#include "platform/Localization.h"
+#include "platform/widgets/FileIcons.h"
+#include "platform/widgets/Labels.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+constexpr auto saveExtension = ".zip";
+constexpr int lowestLevel = 1;
+constexpr int highestLevel = 9;
+
+enum LocationItem { currentFolderItem, separatorItem, selectFolderItem };
+
+QString defaultName(const QList<QNFile> &files)
+{
+    return files.size() == 1 ? files.first().fileObject.name
+                             : localized("ConfirmCompressionViewController.Misc.DefaultArchiveName"_key);
+}
+
+} // namespace
+
+ConfirmCompressionViewController *ConfirmCompressionViewController::make(const QList<QNFile> &files)
+{
+    return new ConfirmCompressionViewController(files);
+}
+
+ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<QNFile> &files)
+    : nameTextField(new QLineEdit(defaultName(files))), saveLocationPopupBtn(new QComboBox),
+      passwordComboBox(new MaskedPasswordBox), compressLevelSlider(new QSlider(Qt::Horizontal)),
+      savePathTextField(new ElidingLabel)
+{
+    setUpLocation();
+    setUpPassword();
+    setSaveFolder(QNUtil::compressionTargetFolder(files));
+    connect(nameTextField, &QLineEdit::textChanged, this, &ConfirmCompressionViewController::updateSavePath);
+
+    savePathTextField->setElideMode(Qt::ElideLeft);
+    makeSecondary(*savePathTextField);
+    layOutSheet(*this, {.image = "archive",
+                        .heading = headingLabel(localized("CompressSettings.Title"_key)),
+                        .detail = savePathTextField,
+                        .body = makeForm(),
+                        .cancelButton = QNRoundTexuredButton::cancelling(localized("CompressSettings.Cancel"_key)),
+                        .confirmButton = QNRoundTexuredButton::confirming(localized("CompressSettings.Compress"_key)),
+                        .width = 500});
+    nameTextField->selectAll();
+    nameTextField->setFocus();
+}
+
+QString ConfirmCompressionViewController::savePath() const
+{
+    return m_isCancelled ? QString() : QDir::cleanPath(m_saveFolder + '/' + nameTextField->text() + saveExtension);
+}
+
+void ConfirmCompressionViewController::accept()
+{
+    if (QNBookMarkCacher::shared().accessBookMark(QUrl::fromLocalFile(savePath()))) {
+        confirm();
+        return;
+    }
+    requestFolderAccess(this, QUrl::fromLocalFile(m_saveFolder), localized("CompressSettings.GrantMessage"_key),
+                        localized("CompressSettings.Save"_key), [this](const std::optional<QUrl> &folder) {
+                            if (!folder)
+                                return;
+                            QNBookMarkCacher::shared().store({*folder});
+                            nameTextField->setText(nameTextField->text().section('/', -1));
+                            setSaveFolder(folder->toLocalFile());
+                            confirm();
+                        });
+}
+
+void ConfirmCompressionViewController::reject()
+{
+    m_isCancelled = true;
+    QDialog::reject();
+    emit compressionSheetDidCancel();
+}
+
+void ConfirmCompressionViewController::confirm()
+{
+    QDialog::accept();
+    emit compressionSheetDidConfirm(savePath(), compressLevelSlider->value(), passwordComboBox->realPassword());
+}
+
+QLayout *ConfirmCompressionViewController::makeForm()
+{
+    auto *form = new QGridLayout;
+    form->setHorizontalSpacing(14);
+    form->setVerticalSpacing(12);
+    form->setColumnStretch(1, 1);
+    form->addWidget(nameTextField, 0, 1);
+    form->addWidget(saveLocationPopupBtn, 1, 1);
+    form->addLayout(passwordComboBox->withMaskSwitch(), 2, 1);
+    form->addLayout(makeLevelControl(), 3, 1);
+
+    const std::pair<TextKey, QWidget *> rows[] = {
+        {"CompressSettings.Name"_key, nameTextField},
+        {"CompressSettings.Location"_key, saveLocationPopupBtn},
+        {"CompressSettings.Password"_key, passwordComboBox},
+        {"CompressSettings.Stradegy"_key, compressLevelSlider},
+    };
+    for (int row = 0; const auto &[key, field] : rows) {
+        QLabel *label = plainLabel(localized(key));
+        label->setBuddy(field);
+        form->addWidget(label, row++, 0, Qt::AlignRight);
+    }
+    return form;
+}
+
+QLayout *ConfirmCompressionViewController::makeLevelControl()
+{
+    compressLevelSlider->setRange(lowestLevel, highestLevel);
+    compressLevelSlider->setPageStep(1);
+    compressLevelSlider->setTickPosition(QSlider::TicksBelow);
+    compressLevelSlider->setValue(QNDefaults::value(Settings::compressionLevel));
+
+    const auto endLabel = [](TextKey key) {
+        QLabel *label = plainLabel(localized(key));
+        makeSecondary(*label);
+        return label;
+    };
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(endLabel("CompressSettings.MinSpeed"_key));
+    row->addWidget(compressLevelSlider, 1);
+    row->addWidget(endLabel("CompressSettings.MaxSpeed"_key));
+    return row;
+}
+
+void ConfirmCompressionViewController::setUpLocation()
+{
+    saveLocationPopupBtn->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    saveLocationPopupBtn->addItem(iconForFolder(), {});
+    saveLocationPopupBtn->insertSeparator(separatorItem);
+    saveLocationPopupBtn->addItem(localized("CompressSettings.SelectFoler"_key));
+    connect(saveLocationPopupBtn, &QComboBox::activated, this, [this](int item) {
+        if (item == selectFolderItem)
+            chooseFolder();
+    });
+}
+
+void ConfirmCompressionViewController::setUpPassword()
+{
+    passwordComboBox->lineEdit()->setPlaceholderText(
+        localized("ConfirmCompressionViewController.passwordComboBox.placeholderString"_key));
+    if (QNDefaults::value(Settings::enablePassword))
+        passwordComboBox->setRealPassword(DefaultCompressionPassword::read());
+    passwordComboBox->setPasswords(QNPasswordManager::shared().retrieveCompressPassword());
+}
+
+void ConfirmCompressionViewController::setSaveFolder(const QString &folder)
+{
+    m_saveFolder = folder;
+    saveLocationPopupBtn->setItemText(currentFolderItem, folder);
+    updateSavePath();
+}
+
+void ConfirmCompressionViewController::updateSavePath()
+{
+    savePathTextField->setText(savePath());
+}
+
+void ConfirmCompressionViewController::chooseFolder()
+{
+    saveLocationPopupBtn->setCurrentIndex(currentFolderItem);
+    requestFolderAccess(this, QUrl::fromLocalFile(m_saveFolder), {}, {}, [this](const std::optional<QUrl> &folder) {
+        if (!folder)
+            return;
+        QNBookMarkCacher::shared().store({*folder});
+        setSaveFolder(folder->toLocalFile());
+    });
+}

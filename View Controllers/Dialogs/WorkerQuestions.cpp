@@ -1,0 +1,82 @@
+#include "View Controllers/Dialogs/WorkerQuestions.h"
+
+#include "View Controllers/Dialogs/PasswordInputViewController.h"
+#include "View Controllers/Dialogs/UnarchiveProgressViewController.h"
+#include "archive-library/QNLAPreviewWrapper.h"
+#include "archive-library/QNLAWrapper.h"
+#include "platform/Usage.h"
+#include "platform/widgets/Sheet.h"
+
+namespace {
+
+constexpr auto passwordBookEvent = "Passwordbook_Extract";
+
+struct PromptAnswer
+{
+    std::optional<QString> password;
+    bool isTry = false;
+};
+
+/// A progress sheet stays until its job ends, so that job's question must not queue up behind it.
+void presentQuestion(QDialog *question, QWidget &presenter)
+{
+    for (auto *progress : presenter.window()->findChildren<UnarchiveProgressViewController *>()) {
+        if (progress->isVisible())
+            return presentSheet(question, progress);
+    }
+    presentSheet(question, &presenter);
+}
+
+/// Answers with nothing for Cancel.
+void passwordAlertResponseHandler(int response, const QNPasswordAlert &alert,
+                                  const Answer<std::optional<QString>> &answer)
+{
+    if (response != QDialog::Accepted)
+        return answer(std::nullopt);
+    Usage::recordEvent(passwordBookEvent);
+    answer(alert.password());
+}
+
+} // namespace
+
+std::optional<QString> promptForArchivePassword(const QNFile &file, QNLAWrapper &wrapper,
+                                                const QPointer<QWidget> &presenter)
+{
+    const PromptAnswer result = askOnMainThread(PromptAnswer(), [&](auto answer) {
+        if (!presenter || wrapper.isStop)
+            return;
+        auto *prompt = new PasswordInputViewController(file);
+        prompt->cancelClosure = [answer] { answer({}); };
+        prompt->confirmClosure = [answer, prompt] {
+            answer(prompt->isTry() ? PromptAnswer{.isTry = true} : PromptAnswer{prompt->realPassword()});
+        };
+        presentQuestion(prompt, *presenter);
+    });
+    if (result.isTry) {
+        wrapper.isTry = true;
+        wrapper.isCancel = true;
+        Usage::recordEvent(passwordBookEvent);
+    }
+    return result.password;
+}
+
+QString askWithPasswordAlert(const QString &fileName, qint64 fileSize, QNLAPreviewWrapper &wrapper,
+                             const QPointer<QWidget> &presenter)
+{
+    const auto password = askOnMainThread(std::optional<QString>(), [&](auto answer) {
+        if (!presenter)
+            return;
+        QNPasswordAlert *alert = QNPasswordAlert::makeAlert(fileName, fileSize, QNPasswordAlertPurpose::preview);
+        QObject::connect(alert, &QDialog::finished,
+                         [alert, answer](int response) { passwordAlertResponseHandler(response, *alert, answer); });
+        presentQuestion(alert, *presenter);
+    });
+    if (!password)
+        wrapper.stopExtractSelectedEntries();
+    return password.value_or(QString());
+}
+
+void continueAlertResponseHandler(AlertResponse response, const Answer<bool> &answer)
+{
+    answer(response == AlertResponse::firstButton);
+}
