@@ -22,6 +22,7 @@ namespace {
 constexpr auto saveExtension = ".zip";
 constexpr int lowestLevel = 1;
 constexpr int highestLevel = 9;
+constexpr int widestFolderTitle = 310;
 
 enum LocationItem { currentFolderItem, separatorItem, selectFolderItem };
 
@@ -125,6 +126,7 @@ QLayout *ConfirmCompressionViewController::makeLevelControl()
 {
     compressLevelSlider->setRange(lowestLevel, highestLevel);
     compressLevelSlider->setPageStep(1);
+    compressLevelSlider->setMinimumHeight(nameTextField->sizeHint().height());
     compressLevelSlider->setTickPosition(QSlider::TicksBelow);
     compressLevelSlider->setValue(QNDefaults::value(Settings::compressionLevel));
 
@@ -165,7 +167,9 @@ void ConfirmCompressionViewController::setUpPassword()
 void ConfirmCompressionViewController::setSaveFolder(const QString &folder)
 {
     m_saveFolder = folder;
-    saveLocationPopupBtn->setItemText(currentFolderItem, folder);
+    saveLocationPopupBtn->setItemText(currentFolderItem,
+                                      fontMetrics().elidedText(folder, Qt::ElideLeft, widestFolderTitle));
+    saveLocationPopupBtn->setToolTip(plainToolTip(folder));
     updateSavePath();
 }
 

@@ -73,7 +73,8 @@ void MaskedPasswordBox::keyPressEvent(QKeyEvent *event)
     if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && withdrawCompletion())
         return;
 
-    const bool isTyping = !event->text().isEmpty() && event->text().front().isPrint();
+    const bool isShortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const bool isTyping = !isShortcut && !event->text().isEmpty() && event->text().front().isPrint();
     if (isTyping)
         withdrawCompletion();
     QComboBox::keyPressEvent(event);

@@ -66,7 +66,7 @@ void SecureExtractViewController::setUpTable()
     QHeaderView *header = tableview->header();
     header->setStretchLastSection(false);
     header->setSectionsMovable(false);
-    header->setMinimumSectionSize(96);
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->resizeSection(SuspiciousFilesModel::levelColumn, 88);
+    header->resizeSection(SuspiciousFilesModel::typeColumn, 140);
     header->setSectionResizeMode(SuspiciousFilesModel::pathColumn, QHeaderView::Stretch);
 }
