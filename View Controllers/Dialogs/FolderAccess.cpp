@@ -1,27 +1,11 @@
 #include "View Controllers/Dialogs/FolderAccess.h"
 
-#include "platform/widgets/Labels.h"
+#include "platform/widgets/OpenPanel.h"
 #include "platform/widgets/Sheet.h"
 
 #include <QFileDialog>
-#include <QLayout>
 
 namespace {
-
-/// The desktop's own panel has no place for a message but its title; Qt's gets a line at the top.
-void setMessage(QFileDialog &panel, const QString &message)
-{
-    QLayout *layout = panel.layout();
-    if (!layout) {
-        panel.setWindowTitle(message);
-        return;
-    }
-    QLabel *label = plainLabel(message);
-    label->setWordWrap(true);
-    const QMargins margins = layout->contentsMargins();
-    label->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
-    layout->setMenuBar(label);
-}
 
 std::optional<QUrl> chosenFolder(const QFileDialog &panel)
 {
@@ -38,15 +22,12 @@ void requestFolderAccess(QWidget *host, const QUrl &startFolder, const QString &
 {
     if (!host)
         return;
-    auto *panel = new QFileDialog;
+    QFileDialog *panel = makeOpenPanel(message);
     panel->setFileMode(QFileDialog::Directory);
     panel->setOption(QFileDialog::ShowDirsOnly);
     panel->setOption(QFileDialog::ReadOnly, newFolders == NewFolders::Forbidden);
-    panel->setSupportedSchemes({"file"});
     if (startFolder.isLocalFile())
         panel->setDirectoryUrl(startFolder);
-    if (!message.isEmpty())
-        setMessage(*panel, message);
     if (!prompt.isEmpty())
         panel->setLabelText(QFileDialog::Accept, prompt);
 

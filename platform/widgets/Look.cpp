@@ -1,12 +1,15 @@
 #include "platform/widgets/Look.h"
 
+#include "platform/Localization.h"
 #include "platform/widgets/Appearance.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/style/FlatStyle.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QToolTip>
+#include <QTranslator>
 
 namespace {
 
@@ -44,6 +47,31 @@ void applyPalette()
     QToolTip::setPalette(palette);
 }
 
+/// Qt's own texts, as in the file panel and the edit menus, in the interface language of the moment.
+class ToolkitTexts : public QTranslator
+{
+public:
+    explicit ToolkitTexts(QObject *parent) : QTranslator(parent)
+    {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        for (const auto &[language, file] : {std::pair{"zh-Hans", "qtbase_zh_CN"}, {"zh-Hant", "qtbase_zh_TW"}}) {
+            if (auto *table = new QTranslator(this); table->load(file, folder))
+                m_tables.insert(language, table);
+        }
+    }
+
+    bool isEmpty() const override { return m_tables.isEmpty(); }
+
+    QString translate(const char *context, const char *text, const char *disambiguation, int count) const override
+    {
+        const QTranslator *table = m_tables.value(Localization::language());
+        return table ? table->translate(context, text, disambiguation, count) : QString();
+    }
+
+private:
+    QHash<QString, const QTranslator *> m_tables;
+};
+
 } // namespace
 
 void installLook()
@@ -51,6 +79,7 @@ void installLook()
     // First, so that it sees the desktop's palette and not ours.
     Appearance &appearance = Appearance::shared();
 
+    QApplication::installTranslator(new ToolkitTexts(qApp));
     QApplication::setStyle(new FlatStyle);
     QApplication::setFont(Fonts::system());
     applyPalette();

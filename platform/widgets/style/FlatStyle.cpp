@@ -318,6 +318,23 @@ QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, c
         return QIcon(":/images/alert-error.svg");
     case SP_LineEditClearButton:
         return QIcon(":/images/clear-field.svg");
+    case SP_ArrowBack:
+        return QIcon(":/images/panel-back.svg");
+    case SP_ArrowForward:
+        return QIcon(":/images/panel-forward.svg");
+    case SP_FileDialogToParent:
+        return QIcon(":/images/panel-up.svg");
+    case SP_FileDialogNewFolder:
+        return QIcon(":/images/panel-new-folder.svg");
+    case SP_DirIcon:
+    case SP_DirLinkIcon:
+    case SP_DirHomeIcon:
+    case SP_DriveHDIcon:
+    case SP_ComputerIcon:
+        return QIcon(":/images/file-folder.svg");
+    case SP_FileIcon:
+    case SP_FileLinkIcon:
+        return QIcon(":/images/file-generic.svg");
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }

@@ -1,0 +1,48 @@
+#include "platform/widgets/OpenPanel.h"
+
+#include "platform/Localization.h"
+#include "platform/widgets/Labels.h"
+
+#include <QFileDialog>
+#include <QLayout>
+
+namespace {
+
+void hideUnwantedParts(QFileDialog &panel)
+{
+    // Qt's panel has no interface for its parts, so they go by their object names.
+    for (const char *name : {"listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"}) {
+        if (auto *part = panel.findChild<QWidget *>(name))
+            part->hide();
+    }
+}
+
+void addMessage(QLayout &layout, const QString &message)
+{
+    QLabel *label = plainLabel(message);
+    label->setWordWrap(true);
+    const QMargins margins = layout.contentsMargins();
+    label->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    layout.setMenuBar(label);
+}
+
+} // namespace
+
+QFileDialog *makeOpenPanel(const QString &message)
+{
+    auto *panel = new QFileDialog;
+    panel->setSupportedSchemes({"file"});
+
+    // The desktop's own panel has no widgets here, and no place for a message but its title.
+    if (!panel->layout()) {
+        if (!message.isEmpty())
+            panel->setWindowTitle(message);
+        return panel;
+    }
+    panel->setWindowTitle(Localization::applicationName());
+    panel->resize(720, 480);
+    hideUnwantedParts(*panel);
+    if (!message.isEmpty())
+        addMessage(*panel->layout(), message);
+    return panel;
+}
