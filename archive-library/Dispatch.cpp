@@ -48,6 +48,11 @@ void dispatchInBackground(std::function<void()> work)
     jobThreads().start(std::move(work));
 }
 
+bool isArchiveLibraryBusy()
+{
+    return jobThreads().activeThreadCount() > 0;
+}
+
 void shutDownArchiveLibrary()
 {
     isShuttingDown = true;

@@ -11,6 +11,9 @@ void safe_dispatch_async_global(std::function<void()> work);
 /// Hands the work to a thread of the library, whichever thread calls.
 void dispatchInBackground(std::function<void()> work);
 
+/// Whether a thread of the library has work, as it has for every job until its completion is posted.
+bool isArchiveLibraryBusy();
+
 /// For quitting, on the main thread: stops all running work, leaves open questions unanswered, and returns once every
 /// job has removed what it had half made. Jobs started later fail at once.
 void shutDownArchiveLibrary();

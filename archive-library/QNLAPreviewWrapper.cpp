@@ -1,11 +1,13 @@
 #include "archive-library/QNLAPreviewWrapper.h"
 
 #include "archive-library/Dispatch.h"
+#include "archive-library/FreeNames.h"
 #include "archive-library/Logging.h"
 #include "archive-library/PreviewCache.h"
 #include "archive-library/ProgressRelay.h"
 #include "archive-library/QNFileControl.h"
 #include "platform/FileTree.h"
+#include "platform/StandardFolders.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -204,8 +206,15 @@ QString QNLAPreviewWrapper::itemPathAlt(const QString &archivePath, const QNLAAr
 
 void QNLAPreviewWrapper::cleanTemporaryDirectoryCache()
 {
-    for (const std::filesystem::path &item : itemsIn(toPath(QNFileControl::sharedInstance().tempFilePath)))
+    const QString &cache = QNFileControl::sharedInstance().tempFilePath;
+    const std::filesystem::path discarded = toPath(cache + ".discarded");
+    std::error_code error;
+    std::filesystem::create_directory(discarded, error);
+    if (moveToFreeName(toPath(cache), discarded / "cache", Numbering::AtEnd))
+        StandardFolders::temporary(); // Makes it anew.
+    for (const std::filesystem::path &item : itemsIn(toPath(cache)))
         removeTree(item);
+    dispatchInBackground([discarded] { removeTree(discarded); });
 }
 
 void QNLAPreviewWrapper::loadPreviewNormalItems(

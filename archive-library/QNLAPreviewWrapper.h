@@ -50,6 +50,7 @@ public:
     static QString itemPath(const QString &archivePath, const QNLAArchiveFileItem &item);
     /// The same below a folder named after the archive. This library puts nothing there.
     static QString itemPathAlt(const QString &archivePath, const QNLAArchiveFileItem &item);
+    /// The folder is empty on return, however much it held: that is set aside and removed in the background.
     static void cleanTemporaryDirectoryCache();
 
     static void loadPreviewNormalItems(const QStringList &paths,

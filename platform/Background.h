@@ -18,3 +18,13 @@ void runInBackground(const QObject *context, Work work, Done done)
             });
         });
 }
+
+/// The callback, for the main thread, made to do nothing once the context has been destroyed.
+template <typename Callback>
+auto whileAlive(const QObject *context, Callback callback)
+{
+    return [context = QPointer(context), callback = std::move(callback)](auto &&...arguments) {
+        if (context)
+            callback(std::forward<decltype(arguments)>(arguments)...);
+    };
+}

@@ -1,0 +1,147 @@
+#include "View Controllers/MainPage/AppDelegate.h"
+
+#include "Common/grants/QNBookMarkCacher.h"
+#include "Common/notifications/NotificationCenter.h"
+#include "Common/notifications/NotificationsManager.h"
+#include "Common/passwords/QNPasswordManager.h"
+#include "Common/settings/QNDefaults.h"
+#include "Common/shared/GlobalVariables.h"
+#include "Common/shared/SharedSuite.h"
+#include "Common/utilities/LoginHelper.h"
+#include "View Controllers/MainPage/AboutPanel.h"
+#include "View Controllers/MainPage/ApplicationWindows.h"
+#include "View Controllers/MainPage/MainMenuController.h"
+#include "View Controllers/MainPage/MainWindowController.h"
+#include "View Controllers/MainPage/QNViewController.h"
+#include "archive-library/Dispatch.h"
+#include "archive-library/QNLAPreviewWrapper.h"
+#include "platform/DistributedNotification.h"
+#include "platform/RunningApplications.h"
+#include "platform/Usage.h"
+
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QThreadPool>
+#include <QUuid>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+void recordFirstInstall()
+{
+    if (!QNDefaults::stored(Settings::versionAtFirstInstall))
+        QNDefaults::setVersionAtFirstInstall(QNDefaults::appVersion());
+}
+
+void configureLoginItem()
+{
+    const bool isHelperRunning = RunningApplications::isRunning(GlobalVariables::LoginHelperIdentifier);
+    const bool isWanted = QNDefaults::value(Settings::enableAutoLaunch);
+    const bool isSet = setLoginHelperEnabled(isWanted);
+    if (isWanted)
+        qDebug(isSet ? "SMLoginItemSetEnabled success" : "SMLoginItemSetEnabled failed");
+    if (isHelperRunning)
+        DistributedNotification::post(GlobalVariables::KillLaucher, GlobalVariables::MainAppIdentifier);
+}
+
+void startUsageReporting()
+{
+    if (!QNDefaults::stored(Settings::uuid))
+        QNDefaults::set(Settings::uuid, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    const QLocale::Language language = QLocale().language();
+    Usage::start(QNDefaults::value(Settings::uuid),
+                 language == QLocale::C ? QString() : QLocale::languageToCode(language));
+    Usage::recordEvent("App_Launch");
+}
+
+} // namespace
+
+AppDelegate::AppDelegate() : m_mainWindowController(std::make_unique<MainWindowController>())
+{
+    connectMainWindow();
+    setUpMainMenu();
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QApplication::lastWindowClosed, this, &AppDelegate::quitIfOutOfReach, Qt::QueuedConnection);
+    m_quitWhenIdle.setSingleShot(true);
+    m_quitWhenIdle.callOnTimeout(this, &AppDelegate::quitIfOutOfReach);
+}
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // Before the page takes the file manager's task, so that one sent from now on comes as a message.
+    RunningApplications::markLaunched(GlobalVariables::MainAppIdentifier);
+    openMainWindow();
+
+    recordFirstInstall();
+    QNPasswordManager::shared().migratePasswordNote();
+    configureLoginItem();
+    startUsageReporting();
+    connect(&NotificationsManager::shared(), &NotificationsManager::openMainWindow, this, &AppDelegate::openMainWindow);
+    restoreBookmarksThenStartMonitor();
+    QNLAPreviewWrapper::cleanTemporaryDirectoryCache();
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    sharedSuite().setRightMouseSelectedUrls(std::nullopt);
+    m_mainWindowController->qnViewController->operationQueueManager.shutDown();
+    QThreadPool::globalInstance()->waitForDone();
+    DistributedNotification::post(GlobalVariables::killHelper, GlobalVariables::MainAppIdentifier);
+}
+
+void AppDelegate::applicationOpen(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    if (urls.first().isLocalFile()) {
+        QNDefaults::setOpenedFileURLs(urls);
+        emit NotificationCenter::shared().kNotificationGlobalOpen();
+    }
+    openMainWindow();
+}
+
+void AppDelegate::openMainWindow()
+{
+    ApplicationWindows::bringToFront(*m_mainWindowController);
+    m_mainWindowController->qnViewController->runPendingFinderTask();
+}
+
+void AppDelegate::connectMainWindow()
+{
+    const QNViewController *page = m_mainWindowController->qnViewController;
+    connect(page, &QNViewController::activationRequested, this, &AppDelegate::openMainWindow);
+    connect(page, &QNViewController::hideRequested, this, [] { ApplicationWindows::minimizeAll(); });
+}
+
+void AppDelegate::setUpMainMenu()
+{
+    const auto *menu = new MainMenuController(*m_mainWindowController);
+    connect(menu, &MainMenuController::aboutMenuItemAction, this, &AppDelegate::aboutMenuItemAction);
+}
+
+void AppDelegate::aboutMenuItemAction()
+{
+    if (!m_aboutPanel)
+        m_aboutPanel = new AboutPanel(m_mainWindowController.get());
+    ApplicationWindows::bringToFront(*m_aboutPanel);
+}
+
+void AppDelegate::restoreBookmarksThenStartMonitor()
+{
+    QThreadPool::globalInstance()->start([] { QNBookMarkCacher::shared().loadBookMarks(); });
+}
+
+void AppDelegate::quitIfOutOfReach()
+{
+    if (!ApplicationWindows::open().isEmpty() || QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    // The browser's extractions bypass the page's queue.
+    if (m_mainWindowController->qnViewController->hasJobs() || isArchiveLibraryBusy())
+        m_quitWhenIdle.start(500ms);
+    else
+        QApplication::exit();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+class AboutPanel;
+class MainWindowController;
+
+/// Starts and stops the application, takes the desktop's requests, and joins the parts that do not know each other.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    AppDelegate();
+    ~AppDelegate() override;
+
+    /// Once, before the event loop runs.
+    void applicationDidFinishLaunching();
+    /// Returns when every job has stopped and has removed what it had half made.
+    void applicationWillTerminate();
+
+    void applicationOpen(const QList<QUrl> &urls);
+    void openMainWindow();
+
+    MainWindowController &mainWindowController() const { return *m_mainWindowController; }
+
+private:
+    void connectMainWindow();
+    void setUpMainMenu();
+    void aboutMenuItemAction();
+    void restoreBookmarksThenStartMonitor();
+    void quitIfOutOfReach();
+
+    std::unique_ptr<MainWindowController> m_mainWindowController;
+    AboutPanel *m_aboutPanel = nullptr;
+    /// Runs while jobs keep an application alive that has neither a window nor a status item.
+    QTimer m_quitWhenIdle;
+};

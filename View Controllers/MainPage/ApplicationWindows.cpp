@@ -1,0 +1,39 @@
+#include "View Controllers/MainPage/ApplicationWindows.h"
+
+#include <QApplication>
+#include <QWidget>
+
+QList<QWidget *> ApplicationWindows::open()
+{
+    QList<QWidget *> windows = QApplication::topLevelWidgets();
+    windows.removeIf([](const QWidget *window) {
+        const bool isTransient = window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
+        return !window->isVisible() || window->parentWidget() || isTransient;
+    });
+    return windows;
+}
+
+void ApplicationWindows::minimizeAll(const QWidget *except)
+{
+    for (QWidget *window : open()) {
+        if (window != except)
+            window->showMinimized();
+    }
+}
+
+void ApplicationWindows::showAll()
+{
+    QWidget *active = QApplication::activeWindow();
+    for (QWidget *window : open())
+        bringToFront(*window);
+    if (active)
+        bringToFront(*active);
+}
+
+void ApplicationWindows::bringToFront(QWidget &window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+/// What the menu and the end of the last job do to the application's windows as a whole.
+namespace ApplicationWindows {
+
+/// Those that stand on their own and have not been closed, minimised ones included.
+QList<QWidget *> open();
+
+void minimizeAll(const QWidget *except = nullptr);
+void showAll();
+void bringToFront(QWidget &window);
+
+} // namespace ApplicationWindows

@@ -1,0 +1,81 @@
+#include "View Controllers/MainPage/MainWindowController.h"
+
+#include "View Controllers/MainPage/AddFilesPanel.h"
+#include "View Controllers/MainPage/QNViewController.h"
+#include "View Controllers/MainPage/Separator.h"
+#include "View Controllers/MainPage/list/QNFileListViewController.h"
+#include "controls/ToolbarButtons.h"
+#include "platform/Localization.h"
+#include "platform/Maker.h"
+#include "platform/widgets/Sheet.h"
+
+#include <QBoxLayout>
+#include <QDesktopServices>
+
+MainWindowController::MainWindowController()
+    : addFileButton(new AddFileButton), deleteFileButton(new DeleteButton), tipsButton(new TipsButton),
+      moreToolsButton(new MoreToolsButton), feedbackButton(new FeedbackButton), passwordButton(new PasswordButton),
+      settingsButton(new SettingsButton), qnViewController(new QNViewController)
+{
+    setWindowTitle(localized("MainWindowController.Window.title"_key));
+    setMinimumSize(720, 440);
+    resize(920, 580);
+
+    setCentralWidget(new QWidget);
+    auto *layout = new QVBoxLayout(centralWidget());
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addLayout(layoutToolbar());
+    layout->addWidget(makeSeparator());
+    layout->addWidget(qnViewController, 1);
+    // Or the first toolbar button would start with a focus ring.
+    qnViewController->setFocus();
+
+    connect(addFileButton, &QPushButton::clicked, this, &MainWindowController::actionAdd);
+    connect(deleteFileButton, &QPushButton::clicked, this, &MainWindowController::deleteAction);
+    connect(feedbackButton, &QPushButton::clicked, this, &MainWindowController::feedbackAction);
+    connect(qnViewController->fileListViewController, &QNFileListViewController::dropTargetClicked, this,
+            &MainWindowController::actionAdd);
+}
+
+void MainWindowController::actionAdd()
+{
+    auto *panel = new AddFilesPanel;
+    connect(panel, &QDialog::accepted, this, [this, panel] { qnViewController->addFiles(panel->selectedUrls()); });
+    presentSheet(panel, this);
+}
+
+QLayout *MainWindowController::layoutToolbar()
+{
+    const std::pair<MouseHoverSensitiveButton *, TextKey> buttons[] = {
+        {addFileButton, "MainWindowController.Toolbar.AddFile"_key},
+        {deleteFileButton, "MainWindowController.Toolbar.RemoveFile"_key},
+        {tipsButton, "MainWindowController.Toolbar.Tips"_key},
+        {moreToolsButton, "MainWindowController.Toolbar.MoreTools"_key},
+        {feedbackButton, "MainWindowController.Toolbar.Feedback"_key},
+        {passwordButton, "MainWindowController.Toolbar.Passwords"_key},
+        {settingsButton, "MainWindowController.Toolbar.Settings"_key},
+    };
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(10, 4, 10, 8);
+    toolbar->setSpacing(2);
+    for (const auto &[button, title] : buttons) {
+        button->setButtonTitle(localized(title));
+        toolbar->addWidget(button);
+    }
+    toolbar->insertStretch(toolbar->indexOf(tipsButton), 1);
+    return toolbar;
+}
+
+void MainWindowController::deleteAction()
+{
+    QNFileListViewController &list = *qnViewController->fileListViewController;
+    list.removeFiles(list.selectedFiles());
+}
+
+void MainWindowController::feedbackAction()
+{
+    const bool isInChina = QLocale().territory() == QLocale::China;
+    QDesktopServices::openUrl(Maker::address(isInChina ? Maker::chineseSupportPage : Maker::supportPage));
+    feedbackButton->setMoseHovering(false);
+}

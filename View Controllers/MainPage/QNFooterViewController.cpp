@@ -1,0 +1,43 @@
+#include "View Controllers/MainPage/QNFooterViewController.h"
+
+#include "Common/notifications/NotificationCenter.h"
+#include "Common/settings/QNDefaults.h"
+#include "controls/PlateButtons.h"
+#include "controls/QNInlineButton.h"
+#include "platform/Localization.h"
+#include "platform/Usage.h"
+
+#include <QHBoxLayout>
+
+QNFooterViewController::QNFooterViewController(QWidget *parent)
+    : QWidget(parent), referIOSButton(new QNInlineButton(localized("QNFooterViewController.footer.referIOS"_key))),
+      compressButton(new CompressButton), extractButton(new ExtractButton)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(12);
+    layout->addWidget(referIOSButton);
+    layout->addStretch();
+    layout->addWidget(compressButton);
+    layout->addWidget(extractButton);
+
+    connect(referIOSButton, &QPushButton::clicked, this, &QNFooterViewController::actionShowReferIOS);
+    if (QNDefaults::value(Settings::alreadyInstalliPhone))
+        referIOSButton->hide();
+    else
+        connect(&NotificationCenter::shared(), &NotificationCenter::refreshiPhoneInstalledStatus, this,
+                &QNFooterViewController::refreshiPhoneInstalledStatus, Qt::QueuedConnection);
+}
+
+void QNFooterViewController::actionShowReferIOS()
+{
+    Usage::recordEvent("openreferiOSVC");
+}
+
+void QNFooterViewController::refreshiPhoneInstalledStatus()
+{
+    if (!QNDefaults::value(Settings::alreadyInstalliPhone))
+        return;
+    Usage::recordEvent("alreadyInstalliPhone");
+    referIOSButton->hide();
+}

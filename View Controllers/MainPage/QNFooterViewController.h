@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+/// The strip under the file list: Compress, Extract, and the referral to the phone application.
+class QNFooterViewController : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QNFooterViewController(QWidget *parent = nullptr);
+
+    QPushButton *const referIOSButton;
+    QPushButton *const compressButton;
+    QPushButton *const extractButton;
+
+private:
+    void actionShowReferIOS();
+    void refreshiPhoneInstalledStatus();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "controls/DarkAwareView.h"
+
+/// The hairline between two strips of the main window.
+inline QWidget *makeSeparator()
+{
+    auto *line = new DarkAwareView;
+    line->setBgColor(Colors::separator);
+    line->setFixedHeight(1);
+    return line;
+}

@@ -1,0 +1,285 @@
+#include "View Controllers/MainPage/flows/ExtractionFlow.h"
+
+#include "Common/grants/QNBookMarkCacher.h"
+#include "Common/notifications/NotificationCenter.h"
+#include "Common/notifications/NotificationsManager.h"
+#include "Common/operations/QNAsyncExtractionOperation.h"
+#include "Common/operations/QNOperationQueueManager.h"
+#include "Common/passwords/QNPasswordManager.h"
+#include "Common/settings/QNDefaults.h"
+#include "Common/utilities/ErrorSheets.h"
+#include "View Controllers/Dialogs/FolderAccess.h"
+#include "View Controllers/Dialogs/SecureExtractViewController.h"
+#include "View Controllers/MainPage/PageMessages.h"
+#include "View Controllers/MainPage/flows/LibraryQuestions.h"
+#include "View Controllers/MainPage/flows/PathRules.h"
+#include "View Controllers/MainPage/flows/ResultScan.h"
+#include "View Controllers/MainPage/list/FileListModel.h"
+#include "archive-library/QNFileControl.h"
+#include "platform/Background.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/Usage.h"
+#include "platform/widgets/Workspace.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using Status = QNFileActionStatus;
+
+QString destinationFor(const QList<QNFile> &archives)
+{
+    if (const QString chosen = QNDefaults::value(Settings::filesExtractFolder); !chosen.isEmpty())
+        return chosen;
+    QStringList folders;
+    for (const QNFile &archive : archives)
+        folders << QFileInfo(archive.fileObject.path).path();
+    return outermostFolder(folders);
+}
+
+/// The library's own flag does not tell: it is clear after the cancel button, and set once the notes have been tried.
+bool wasCancelledByUser(const QNLAWrapper &wrapper, const LibraryQuestions &questions)
+{
+    return wrapper.isStop || questions.hasDeclinedToContinue() || (wrapper.isCancel && !wrapper.isTry);
+}
+
+bool isPasswordFailure(const QNLAWrapper &wrapper)
+{
+    const QNLibArchivePassword password = wrapper.inputPwdStruct();
+    const bool hadNoNoteToTry = wrapper.isTry && !password.isCheckedPassword;
+    return password.pwdFailedBreak || hadNoNoteToTry;
+}
+
+void rememberPassword(const FileObject &archive, const QString &password)
+{
+    QNPasswordManager &manager = QNPasswordManager::shared();
+    manager.updatePasswordWithUrl(archive.url, archive.name, archive.size, password);
+    if (manager.addPasswordNote(password))
+        emit NotificationCenter::shared().SavedNewPasswordToNoteNotification();
+}
+
+void forgetPassword(const FileObject &archive)
+{
+    QNCoreDataStack &stack = QNPasswordManager::shared().stack();
+    if (const std::optional<PasswordItem> item = stack.passwordItem(archive.name, archive.size)) {
+        stack.deleteObject(item->objectID);
+        stack.saveContext();
+    }
+}
+
+void revealIfWanted(const QString &resultPath)
+{
+    if (QNDefaults::value(Settings::openTargetExtractFolder))
+        Workspace::reveal(resultPath);
+}
+
+} // namespace
+
+ExtractionFlow::ExtractionFlow(QWidget *page, FileListModel &rows, QNOperationQueueManager &queueManager)
+    : m_page(page), m_rows(rows), m_queueManager(queueManager)
+{}
+
+template <typename Work, typename Done>
+void ExtractionFlow::runStep(Work work, Done done)
+{
+    ++m_stepsUnderWay;
+    runInBackground(this, std::move(work), [this, done = std::move(done)](const auto &result) {
+        --m_stepsUnderWay;
+        done(result);
+        if (m_extractSuccess && !hasStepsUnderWay() && m_queueManager.actionQueue().operationCount() == 0)
+            emit allSucceeded();
+    });
+}
+
+void ExtractionFlow::runStep(const std::function<void()> &work)
+{
+    const auto withResult = [work] {
+        work();
+        return true;
+    };
+    runStep(withResult, [](bool) {});
+}
+
+void ExtractionFlow::extractTargetFiles(const QList<QNFile> &rows)
+{
+    if (rows.isEmpty())
+        return replaceMessage(m_page, QNError::emptySelection, HudType::Warning);
+    if (std::ranges::all_of(rows, isBusy))
+        return replaceMessage(m_page, QNError::stillInProcessing, HudType::Warning);
+    const QList<QNFile> archives = archivesAmong(rows);
+    if (archives.isEmpty())
+        return showHUDMessage(m_page, localizedMessage(QNError::noValidArchiveFiles), HudType::Warning);
+
+    const QString destination = destinationFor(archives);
+    const QUrl destinationUrl = QUrl::fromLocalFile(destination);
+    qCInfo(appLog).noquote() << "Extraction Destination resolved to:" + destinationUrl.toString();
+    if (QNBookMarkCacher::shared().accessBookMark(destinationUrl)) {
+        qCInfo(appLog).noquote() << "actionUnarchive check bookmark is valid:" + destination;
+        return start(archives, destination);
+    }
+
+    qCInfo(appLog).noquote() << "actionUnarchive askForOpenFilePath:" + destination;
+    requestFolderAccess(m_page, destinationUrl, localized("OpenPanel.SelectExtractLocation.Message"_key),
+                        localized("OpenPanel.ExtractHere"_key), [this, archives](const std::optional<QUrl> &folder) {
+                            if (!folder)
+                                return;
+                            QNBookMarkCacher::shared().store({*folder});
+                            start(archives, folder->toLocalFile());
+                        });
+}
+
+void ExtractionFlow::cancelExtraction(const QNFile &row)
+{
+    m_extractSuccess = false;
+    m_queueManager.cancelExtraction(row);
+}
+
+QList<QNFile> ExtractionFlow::archivesAmong(const QList<QNFile> &rows)
+{
+    QList<QNFile> archives;
+    for (const QNFile &row : rows) {
+        if (isBusy(row))
+            continue;
+        const QString &name = row.fileObject.name;
+        if (QNFileControl::checkNameTypeForEXE(name))
+            replaceMessage(m_page, QNError::inValidEXEFiles, HudType::Error);
+        if (QNFileControl::checkNameTypeForArchive(name))
+            archives << row;
+        else
+            qCInfo(appLog).noquote() << "File" << name
+                                     << "does not have a archive extension, extraction on it was skipped.";
+    }
+    return archives;
+}
+
+void ExtractionFlow::start(const QList<QNFile> &archives, const QString &destination)
+{
+    QList<QNFile> queued;
+    for (const QNFile &archive : archives) {
+        // Another request may have taken the row while this one waited for its folder.
+        if (const std::optional<int> index = m_rows.indexOf(archive); index && isBusy(m_rows.files()[*index]))
+            continue;
+        setState(archive, Status::pending, 0);
+        queued << archive;
+    }
+    if (queued.isEmpty())
+        return;
+
+    const auto lookUp = [queued] {
+        const QNPasswordManager &manager = QNPasswordManager::shared();
+        Passwords passwords{.notes = manager.retrievePasswordNotes()};
+        for (const QNFile &archive : queued)
+            passwords.saved << manager.retrievePasswordMatching(archive.fileObject.name, archive.fileObject.size);
+        return passwords;
+    };
+    runStep(lookUp, [this, queued, destination](const Passwords &passwords) {
+        for (qsizetype index = 0; index < queued.size(); ++index)
+            enqueueExtraction(queued[index], destination, passwords.saved[index], passwords.notes);
+    });
+}
+
+void ExtractionFlow::enqueueExtraction(const QNFile &row, const QString &destination,
+                                       const std::optional<QString> &savedPassword, const QStringList &notePasswords)
+{
+    const auto questions = std::make_shared<LibraryQuestions>(
+        row, m_page, [this, row](int extracted, int parsed) { updateExtractedCount(row, extracted, parsed); });
+    const auto job = std::make_shared<QNAsyncExtractionOperation>(row, destination, savedPassword, notePasswords,
+                                                                  QNDefaults::value(Settings::deleteArchiveFile),
+                                                                  row.isPartOfVolume, questions);
+    job->startedParsingBlock = whileAlive(this, [this, row] { setState(row, Status::extractionParsing, 0); });
+    job->extractionProgressBlock =
+        whileAlive(this, [this, row](double fraction) { setState(row, Status::extracting, fraction); });
+    job->extractionCompletionBlock = whileAlive(
+        this, [this, row, questions](bool success, bool, const std::optional<QString> &path, QNLAWrapper &wrapper) {
+            m_extractSuccess = success;
+            if (success && path)
+                handleSuccess(row, *path, wrapper);
+            else if (wasCancelledByUser(wrapper, *questions))
+                setState(row, Status::cancelled, 0);
+            else
+                handleExtractError(row, wrapper);
+        });
+    job->queuePriority = QueuePriority::veryLow;
+    m_queueManager.actionQueue().addOperation(job);
+}
+
+bool ExtractionFlow::setState(const QNFile &row, QNFileActionStatus status, double progress)
+{
+    return m_rows.update(row, [&](QNFile &listed) {
+        listed.actionStatus = status;
+        listed.progress = progress;
+        if (status != Status::extracting)
+            listed.secondaryProgressText.reset();
+    });
+}
+
+void ExtractionFlow::updateExtractedCount(const QNFile &row, int extracted, int parsed)
+{
+    const QString text = parsed > 0
+                             ? localized("QNViewController.extracting.extractedOfKnownTotalNum"_key)
+                                   .replace("%CUR%", QString::number(extracted))
+                                   .replace("%TOT%", QString::number(parsed))
+                             : localized("QNViewController.extracting.extractedOfUnknownTotalNum"_key).arg(extracted);
+    m_rows.update(row, [&](QNFile &listed) { listed.secondaryProgressText = text; });
+}
+
+void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper)
+{
+    NotificationsManager::showExtractSuccessNotification(resultPath);
+    const bool isListed = setState(row, Status::extractingDone, 100);
+    if (isListed) {
+        m_rows.update(row, [&](QNFile &listed) { listed.resultPath = resultPath; });
+        Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Success" : "Extract_Success");
+        const QString password = wrapper.inputPwdStruct().password;
+        if (!password.isEmpty() && QNDefaults::value(Settings::rememberUnarchivePassword))
+            runStep([archive = row.fileObject, password] { rememberPassword(archive, password); });
+    }
+
+    // The job itself is still in the queue, unless a cancel came too late to stop it.
+    const bool isLast = m_queueManager.actionQueue().operationCount() == (wrapper.isStop ? 0 : 1);
+    const auto walk = [resultPath, isListed] {
+        if (isListed)
+            removeHiddenFiles(resultPath);
+        return QNDefaults::value(Settings::checkSuspiciousFile) ? std::optional(suspiciousFiles(resultPath))
+                                                                : std::nullopt;
+    };
+    runStep(walk, [this, resultPath, isLast](const std::optional<QStringList> &suspicious) {
+        presentResult(resultPath, suspicious, isLast);
+    });
+}
+
+void ExtractionFlow::presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast)
+{
+    if (isLast)
+        QNDefaults::set(Settings::unarchiveCounter, QNDefaults::value(Settings::unarchiveCounter) + 1);
+    if (suspicious && !suspicious->isEmpty())
+        SecureExtractViewController::show(m_page, *suspicious, resultPath, /*asModalWindow=*/false,
+                                          [resultPath] { revealIfWanted(resultPath); });
+    else if (suspicious || isLast)
+        revealIfWanted(resultPath);
+}
+
+void ExtractionFlow::handleExtractError(const QNFile &row, const QNLAWrapper &wrapper)
+{
+    const FileObject &archive = row.fileObject;
+    NotificationsManager::showExtractFailedNotification(archive.path);
+    if (!setState(row, Status::error, 0))
+        return;
+    qCInfo(appLog).noquote() << "actionUnarchive handleExtractError file:" + archive.path;
+
+    if (isPasswordFailure(wrapper)) {
+        Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Failed" : "Extract_Password_Failed");
+        if (!wrapper.isTry)
+            runStep([archive] { forgetPassword(archive); });
+        return reportFailure(m_page, QNError::extractPasswordError);
+    }
+    if (wrapper.isVolumes && (wrapper.parseError == engine::InputError || wrapper.extractError == engine::InputError))
+        return reportFailure(m_page, QNError::inValidVolumeFiles);
+
+    Usage::recordEvent("Extract_Failed");
+    if (QNFileControl::checkNameTypeForDMS(archive.name))
+        reportFailure(m_page, QNError::inValidDMSFiles);
+    else
+        showErrorAlert(QNError::extractError, m_page, archive.url);
+}

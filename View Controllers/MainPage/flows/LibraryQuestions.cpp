@@ -1,0 +1,68 @@
+#include "View Controllers/MainPage/flows/LibraryQuestions.h"
+
+#include "View Controllers/Dialogs/WorkerQuestions.h"
+#include "platform/Localization.h"
+#include "platform/MainThread.h"
+#include "platform/widgets/Sheet.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto countInterval = 50ms;
+
+void showContinueSheet(const QString &fileName, QWidget *page, const Answer<bool> &answer)
+{
+    auto *alert = new QMessageBox(QMessageBox::Critical, Localization::applicationName(),
+                                  localized("Extracting.Error.Message"_key));
+    alert->setTextFormat(Qt::PlainText);
+    alert->setInformativeText(fileName);
+    QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
+    alert->setDefaultButton(proceed);
+    alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));
+    QObject::connect(alert, &QDialog::finished, [alert, proceed, answer] {
+        const bool goesOn = alert->clickedButton() == proceed;
+        continueAlertResponseHandler(goesOn ? AlertResponse::firstButton : AlertResponse::secondButton, answer);
+    });
+    presentSheet(alert, page);
+}
+
+} // namespace
+
+LibraryQuestions::LibraryQuestions(QNFile row, QWidget *page, CountHandler showCounts)
+    : m_row(std::move(row)), m_page(page), m_showCounts(std::move(showCounts))
+{}
+
+QString LibraryQuestions::unarchiverNeedPassword(QNLAWrapper &wrapper)
+{
+    return wrapper.isStop ? QString() : promptForArchivePassword(m_row, wrapper, m_page).value_or(QString());
+}
+
+std::optional<bool> LibraryQuestions::unarchiverContinueWithError(QNLAWrapper &wrapper)
+{
+    const auto ask = [this](const Answer<bool> &answer) {
+        if (m_page)
+            showContinueSheet(m_row.fileObject.name, m_page, answer);
+    };
+    m_hasDeclined = wrapper.isStop || !askOnMainThread(/*ifUnanswered=*/false, ask);
+    return !m_hasDeclined;
+}
+
+void LibraryQuestions::unarchiverDidExtracted(QNLAWrapper &, int numberOfItemsExtracted, int numberOfParsedItems)
+{
+    m_extractedCount = numberOfItemsExtracted;
+    if (m_isReportOnItsWay.exchange(true))
+        return;
+    postToMainThread([this, self = shared_from_this(), numberOfParsedItems] {
+        if (!m_page)
+            return;
+        QTimer::singleShot(countInterval, m_page, [this, self, numberOfParsedItems] {
+            m_isReportOnItsWay = false;
+            m_showCounts(m_extractedCount, numberOfParsedItems);
+        });
+    });
+}

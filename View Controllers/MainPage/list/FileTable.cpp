@@ -1,0 +1,121 @@
+#include "View Controllers/MainPage/list/FileTable.h"
+
+#include "View Controllers/MainPage/list/FileListModel.h"
+#include "controls/QNDropTargeButton.h"
+#include "controls/QNNSTableRowView.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <set>
+
+namespace {
+
+constexpr int rowHeight = 44;
+constexpr int sizeWidth = 84;
+constexpr int actionsWidth = 200;
+
+class TextCell : public QNNSTableRowView
+{
+public:
+    using QNNSTableRowView::QNNSTableRowView;
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {0, rowHeight}; }
+};
+
+} // namespace
+
+FileTable::FileTable(FileListModel &model, QWidget *parent) : QTreeView(parent)
+{
+    setModel(&model);
+    setItemDelegate(new TextCell(this));
+    setFrameShape(NoFrame);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAlternatingRowColors(true);
+    setSelectionMode(ExtendedSelection);
+    setIconSize({28, 28});
+    setTextElideMode(Qt::ElideMiddle);
+    setAcceptDrops(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(FileListModel::PathColumn, QHeaderView::Stretch);
+    header()->setSectionResizeMode(FileListModel::ActionsColumn, QHeaderView::Fixed);
+    setColumnWidth(FileListModel::SizeColumn, sizeWidth);
+    setColumnWidth(FileListModel::ActionsColumn, actionsWidth);
+
+    connect(this, &QTreeView::doubleClicked, this, [this, &model](const QModelIndex &cell) {
+        const bool hasHitButton = cell.column() == FileListModel::ActionsColumn &&
+                                  model.files()[cell.row()].actionStatus != QNFileActionStatus::new_;
+        if (!hasHitButton)
+            emit previewRequested(cell.row());
+    });
+}
+
+QList<int> FileTable::selectedRows() const
+{
+    // The selection model's own list takes quadratic time when the selection is scattered.
+    std::set<int> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.insert(row);
+    }
+    return {rows.begin(), rows.end()};
+}
+
+void FileTable::select(const QList<int> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    QItemSelection selection;
+    for (auto next = rows.begin(); next != rows.end();) {
+        const int first = *next;
+        int last = first;
+        while (++next != rows.end() && *next == last + 1)
+            ++last;
+        selection.select(model()->index(first, 0), model()->index(last, FileListModel::ColumnCount - 1));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+    selectionModel()->setCurrentIndex(model()->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
+    scrollTo(currentIndex());
+}
+
+void FileTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (const QList<int> rows = selectedRows(); !rows.isEmpty())
+            emit previewRequested(rows.contains(currentIndex().row()) ? currentIndex().row() : rows.last());
+    } else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        emit removalRequested();
+    } else {
+        QTreeView::keyPressEvent(event);
+    }
+}
+
+void FileTable::resizeEvent(QResizeEvent *event)
+{
+    const int shared = event->size().width() - sizeWidth - actionsWidth;
+    if (event->size().width() != event->oldSize().width()) {
+        setColumnWidth(FileListModel::NameColumn, shared * 40 / 100);
+        setColumnWidth(FileListModel::TypeColumn, shared * 24 / 100);
+    }
+    QTreeView::resizeEvent(event);
+}
+
+void FileTable::dragEnterEvent(QDragEnterEvent *event)
+{
+    acceptLocalFiles(*event);
+}
+
+void FileTable::dragMoveEvent(QDragMoveEvent *event)
+{
+    acceptLocalFiles(*event);
+}
+
+void FileTable::dropEvent(QDropEvent *event)
+{
+    if (const QStringList paths = acceptLocalFiles(*event); !paths.isEmpty())
+        emit filesDropped(paths);
+}

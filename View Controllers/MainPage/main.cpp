@@ -1,0 +1,69 @@
+#include "Common/settings/QNDefaults.h"
+#include "Common/shared/GlobalVariables.h"
+#include "View Controllers/MainPage/AppDelegate.h"
+#include "archive-library/Dispatch.h"
+#include "platform/Log.h"
+#include "platform/SingleInstance.h"
+#include "platform/Termination.h"
+#include "platform/widgets/Look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+namespace {
+
+QList<QUrl> urlsInArguments()
+{
+    QList<QUrl> urls;
+    for (const QString &argument : QApplication::arguments().mid(1))
+        urls << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return urls;
+}
+
+/// When a session ends and takes the display with it, Qt calls `exit` from inside the event loop. That destroys the
+/// main thread's own objects before the static ones, which the jobs still need to clean up after themselves.
+void stopJobsAtExit()
+{
+    struct Guard
+    {
+        ~Guard() { shutDownArchiveLibrary(); }
+    };
+    thread_local const Guard guard;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication::setApplicationName("VelmoCrateon");
+    QApplication::setDesktopFileName(GlobalVariables::MainAppIdentifier);
+    const QApplication application(argc, argv);
+
+    // Before anything touches the log, the cache or the settings, which belong to the one that runs.
+    const QList<QUrl> urls = urlsInArguments();
+    SingleInstance instance(GlobalVariables::MainAppIdentifier);
+    const SingleInstance::Role role = instance.start(urls);
+    if (role == SingleInstance::Role::handedOver)
+        return EXIT_SUCCESS;
+    if (role == SingleInstance::Role::unanswered) {
+        qWarning("The application is already running, but does not answer.");
+        return EXIT_FAILURE;
+    }
+
+    Log::start();
+    quitOnTerminationSignals();
+    stopJobsAtExit();
+    QNDefaults::applyLanguage();
+    installLook();
+    QApplication::setWindowIcon(QIcon(":/images/app-icon.svg"));
+
+    AppDelegate delegate;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, &AppDelegate::openMainWindow);
+    QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::applicationOpen);
+    delegate.applicationDidFinishLaunching();
+    delegate.applicationOpen(urls);
+    const int status = QApplication::exec();
+    delegate.applicationWillTerminate();
+    return status;
+}
