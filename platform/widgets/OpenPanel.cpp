@@ -3,18 +3,28 @@
 #include "platform/Localization.h"
 #include "platform/widgets/Labels.h"
 
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLayout>
 
 namespace {
 
-void hideUnwantedParts(QFileDialog &panel)
+/// Qt's panel has no interface for its parts, so they go by their object names.
+void tidyUp(QFileDialog &panel)
 {
-    // Qt's panel has no interface for its parts, so they go by their object names.
     for (const char *name : {"listModeButton", "detailModeButton", "fileTypeLabel", "fileTypeCombo"}) {
         if (auto *part = panel.findChild<QWidget *>(name))
             part->hide();
     }
+    if (auto *sidebar = panel.findChild<QAbstractItemView *>("sidebar")) {
+        sidebar->setMinimumWidth(130);
+        sidebar->setIconSize({16, 16});
+    }
+    if (auto *buttons = panel.findChild<QDialogButtonBox *>("buttonBox"))
+        buttons->setOrientation(Qt::Horizontal);
+    panel.setSizeGripEnabled(false);
+    panel.resize(760, 480);
 }
 
 void addMessage(QLayout &layout, const QString &message)
@@ -40,8 +50,7 @@ QFileDialog *makeOpenPanel(const QString &message)
         return panel;
     }
     panel->setWindowTitle(Localization::applicationName());
-    panel->resize(720, 480);
-    hideUnwantedParts(*panel);
+    tidyUp(*panel);
     if (!message.isEmpty())
         addMessage(*panel->layout(), message);
     return panel;
