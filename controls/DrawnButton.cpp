@@ -17,11 +17,26 @@ void DrawnButton::drawFocus(QPainter &painter) const
 void DrawnButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!isEnabled())
-        painter.setOpacity(0.4);
+    if (!isEnabled()) {
+        // Faded as a whole; shape by shape, a white title would melt into its plate.
+        painter.setOpacity(0.45);
+        painter.drawPixmap(0, 0, face());
+        return;
+    }
     draw(painter);
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
         drawFocus(painter);
+}
+
+QPixmap DrawnButton::face() const
+{
+    QPixmap face(size() * devicePixelRatioF());
+    face.setDevicePixelRatio(devicePixelRatioF());
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setFont(font());
+    draw(painter);
+    return face;
 }
 
 bool DrawnButton::hitButton(const QPoint &position) const

@@ -19,4 +19,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) final;
     bool hitButton(const QPoint &position) const override;
+
+private:
+    QPixmap face() const;
 };

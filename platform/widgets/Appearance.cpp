@@ -53,6 +53,8 @@ void Appearance::followDesktop()
     if (!bus.isConnected())
         return;
 
+    // The slot is matched by the names of its types, and nothing may have made this one known yet.
+    qRegisterMetaType<QDBusVariant>();
     // No sender is named, because Qt would block to look up the owner of the name.
     bus.connect({}, portalPath, settingsInterface, "SettingChanged", this,
                 SLOT(portalSettingChanged(QString, QString, QDBusVariant)));

@@ -34,7 +34,7 @@ inline constexpr AdaptiveColor pressedOverlay{0x24263238, 0x2cffffff};
 
 // Text
 inline constexpr AdaptiveColor text{0xff212629, 0xffeceff1};
-inline constexpr AdaptiveColor secondaryText{0xff636d74, 0xffa5aeb4};
+inline constexpr AdaptiveColor secondaryText{0xff5e686f, 0xffa5aeb4};
 inline constexpr AdaptiveColor disabledText{0xffa3aaaf, 0xff70777c};
 inline constexpr AdaptiveColor errorText{0xffc62828, 0xffef9a9a};
 inline constexpr AdaptiveColor accentText{0xff2b7730, 0xff81c784};
@@ -42,7 +42,7 @@ inline constexpr AdaptiveColor textOnAccent{0xffffffff, 0xffffffff};
 
 // The green of the artwork, and a deeper one that can carry white text
 inline constexpr AdaptiveColor accent{0xff66bb6a, 0xff66bb6a};
-inline constexpr AdaptiveColor accentFill{0xff35873a, 0xff35873a};
+inline constexpr AdaptiveColor accentFill{0xff338538, 0xff338538};
 inline constexpr AdaptiveColor focusRing{0xff43a047, 0xff81c784};
 
 // The application's own controls
@@ -52,7 +52,7 @@ inline constexpr AdaptiveColor toolbarTextColor{0xff4d5d66, 0xffcfd8dc};
 inline constexpr AdaptiveColor dropTargetInstructionTextColor{0xff5c6e78, 0xffb0bec5};
 inline constexpr AdaptiveColor actionButtonTint{0xff607d8b, 0xffb0bec5};
 inline constexpr AdaptiveColor cellSelectionBgColor{0xffd9eeda, 0xff2d4631};
-inline constexpr AdaptiveColor hudColorInfo{0xff35873a, 0xff2e7d32};
+inline constexpr AdaptiveColor hudColorInfo{0xff338538, 0xff2e7d32};
 inline constexpr AdaptiveColor hudColorWarning{0xffb35f00, 0xffa35700};
 inline constexpr AdaptiveColor hudColorError{0xffcc3d3a, 0xffb93835};
 

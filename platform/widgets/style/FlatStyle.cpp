@@ -1,9 +1,12 @@
 #include "platform/widgets/style/FlatStyle.h"
 
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/Painting.h"
 #include "platform/widgets/style/StyleElements.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QStyleOption>
 
 using namespace StyleElements;
@@ -25,6 +28,13 @@ bool isMenuSeparator(const QStyleOption *option)
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     return item && item->menuItemType == QStyleOptionMenuItem::Separator && item->text.isEmpty();
+}
+
+/// The editor inside a spin box or combo box lies on their field, but that of a cell has to cover the cell.
+bool isCellEditor(const QWidget *widget)
+{
+    const QWidget *viewport = widget ? widget->parentWidget() : nullptr;
+    return viewport && viewport->parent() && viewport->parent()->inherits("QAbstractItemView");
 }
 
 /// A scroll bar has no arrows, so its handle travels the whole length.
@@ -60,6 +70,19 @@ QRect scrollBarPart(const QStyleOptionSlider &bar, QStyle::SubControl part)
 
 FlatStyle::FlatStyle() : QProxyStyle("Fusion") {}
 
+void FlatStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+
+    // Qt would make an alert as narrow as its buttons, with nothing to tell the message from its explanation.
+    const auto *alert = qobject_cast<QMessageBox *>(widget);
+    if (auto *message = alert ? alert->findChild<QLabel *>("qt_msgbox_label") : nullptr) {
+        message->setMinimumWidth(320);
+        if (!alert->informativeText().isEmpty())
+            message->setFont(Fonts::system(Fonts::systemSize + 1, QFont::DemiBold));
+    }
+}
+
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
@@ -71,9 +94,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     case PE_PanelLineEdit:
         if (isFramedField(option))
             return drawField(*painter, *option);
-        // The editor inside a spin box or combo box lies on their field; that of a cell has to cover the cell.
-        if (widget && widget->parent() && widget->parent()->parent() &&
-            widget->parent()->parent()->inherits("QAbstractItemView"))
+        if (isCellEditor(widget))
             painter->fillRect(option->rect, option->palette.base());
         return;
     case PE_IndicatorCheckBox:
@@ -83,8 +104,6 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         return drawRadioButton(*painter, *option);
     case PE_IndicatorBranch:
         return drawBranch(*painter, *option);
-    case PE_IndicatorHeaderArrow:
-        return drawSortArrow(*painter, *option);
     case PE_IndicatorArrowUp:
         return drawChevron(*painter, *option, option->rect, Qt::UpArrow);
     case PE_IndicatorArrowDown:
@@ -99,6 +118,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     case PE_PanelMenu:
     case PE_PanelTipLabel:
         return drawPopup(*painter, *option);
+    case PE_IndicatorHeaderArrow: // drawn with its section
     case PE_FrameMenu:
     case PE_FrameDefaultButton:
     case PE_FrameStatusBarItem:
@@ -113,6 +133,9 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption *option, 
                             const QWidget *widget) const
 {
     switch (element) {
+    case CE_PushButton:
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return drawButtonFocus(*painter, *option);
     case CE_PushButtonLabel:
         if (isAccented(*option)) {
             QStyleOptionButton button = *static_cast<const QStyleOptionButton *>(option);
@@ -127,6 +150,8 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption *option, 
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
         return drawHeaderSection(*painter, *option);
+    case CE_ProgressBar:
+        return drawProgressBar(*painter, *option);
     case CE_ProgressBarGroove:
         return drawProgressTrack(*painter, *option);
     case CE_ProgressBarContents:
@@ -157,8 +182,7 @@ void FlatStyle::drawMenuItem(const QStyleOption &option, QPainter &painter, cons
     // The list of a combo box has no menu panel beneath its items.
     painter.fillRect(item->rect, Colors::popupBackground.color());
     if (isMenuSeparator(item))
-        return painter.fillRect(item->rect.x(), item->rect.center().y(), item->rect.width(), 1,
-                                Colors::separator.color());
+        return painter.fillRect(item->rect.x(), item->rect.center().y(), item->rect.width(), 1, Colors::track.color());
     if (item->state.testFlags(State_Selected | State_Enabled))
         fillRounded(painter, item->rect, controlRadius - 1, Colors::cellSelectionBgColor);
 
@@ -276,17 +300,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
 QRect FlatStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     const QRect rect = QProxyStyle::subElementRect(element, option, widget);
-    switch (element) {
-    case SE_LineEditContents:
-        return isFramedField(option) ? rect.adjusted(fieldPadding, 0, -fieldPadding, 0) : rect;
-    case SE_ProgressBarGroove:
-    case SE_ProgressBarContents:
-    case SE_ProgressBarLabel:
-        // The text stands beside the bar, which is too thin to hold it.
-        return QCommonStyle::subElementRect(element, option, widget); // NOLINT(bugprone-parent-virtual-call)
-    default:
-        return rect;
-    }
+    return element == SE_LineEditContents && isFramedField(option) ? rect.adjusted(fieldPadding, 0, -fieldPadding, 0)
+                                                                   : rect;
 }
 
 QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
@@ -301,8 +316,13 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     if (control == CC_ComboBox && part == SC_ComboBoxEditField)
         return frame.adjusted(fieldPadding + 2, 2, -arrowWidth, -2);
 
-    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-    return control == CC_SpinBox && part == SC_SpinBoxEditField ? rect.adjusted(fieldPadding - 2, 0, 0, 0) : rect;
+    QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    if (control == CC_SpinBox && part == SC_SpinBoxEditField)
+        rect.adjust(fieldPadding - 2, 0, 0, 0);
+    // Fusion makes room for tick marks by pushing the handle partly out of the widget.
+    if (control == CC_Slider && part == SC_SliderHandle)
+        rect.moveTop(std::max(frame.top(), std::min(rect.top(), frame.bottom() + 1 - rect.height())));
+    return rect;
 }
 
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const

@@ -109,6 +109,12 @@ void StyleElements::drawButton(QPainter &painter, const QStyleOption &option)
     drawPointerFeedback(painter, option, option.rect, controlRadius);
 }
 
+void StyleElements::drawButtonFocus(QPainter &painter, const QStyleOption &option)
+{
+    if (showsFocus(option))
+        drawFocusRing(painter, option.rect, controlRadius);
+}
+
 void StyleElements::drawToolButton(QPainter &painter, const QStyleOption &option)
 {
     if (option.state.testFlag(QStyle::State_AutoRaise))
@@ -138,7 +144,7 @@ void StyleElements::drawFocusMark(QPainter &painter, const QStyleOption &option,
 {
     if (!option.state.testFlag(QStyle::State_KeyboardFocusChange))
         return;
-    if (widget && (widget->inherits("QPushButton") || widget->inherits("QToolButton")))
+    if (widget && widget->inherits("QToolButton"))
         drawFocusRing(painter, widget->rect(), controlRadius);
     else if (!option.state.testFlags(QStyle::State_Item | QStyle::State_Selected))
         strokeRounded(painter, option.rect, 3, Colors::focusRing);
@@ -166,8 +172,7 @@ void StyleElements::drawComboBox(QPainter &painter, const QStyleOptionComboBox &
         drawField(painter, box);
     } else {
         drawButton(painter, box);
-        if (showsFocus(box))
-            drawFocusRing(painter, box.rect, controlRadius);
+        drawButtonFocus(painter, box);
     }
     drawChevron(painter, box, arrow, Qt::DownArrow);
 }
@@ -203,9 +208,11 @@ void StyleElements::drawSlider(QPainter &painter, const QStyleOptionSlider &slid
         }
     }
 
-    drawPlate(painter, slider, handle, radius, Qt::white);
+    fillRounded(painter, handle, radius, isEnabled(slider) ? AdaptiveColor(Qt::white) : Colors::controlBackground);
     if (showsFocus(slider))
         strokeRounded(painter, handle, radius, Colors::focusRing, 3);
+    else
+        strokeRounded(painter, handle, radius, Colors::disabledText);
 }
 
 void StyleElements::drawScrollBar(QPainter &painter, const QStyleOptionSlider &bar, const QRectF &handle)
@@ -218,6 +225,23 @@ void StyleElements::drawScrollBar(QPainter &painter, const QStyleOptionSlider &b
     const QRectF thumb = handle.adjusted(inset, inset, -inset, -inset);
     fillRounded(painter, thumb, std::min(thumb.width(), thumb.height()) / 2,
                 isActive ? Colors::secondaryText : Colors::disabledText);
+}
+
+void StyleElements::drawProgressBar(QPainter &painter, const QStyleOption &option)
+{
+    const auto *whole = qstyleoption_cast<const QStyleOptionProgressBar *>(&option);
+    if (!whole)
+        return;
+    QStyleOptionProgressBar bar = *whole;
+    if (bar.textVisible && !bar.text.isEmpty()) {
+        // The text stands beside the bar, which is too thin to hold it.
+        const PainterScope scope(painter);
+        painter.setPen(Colors::secondaryText.color());
+        painter.drawText(bar.rect, Qt::AlignRight | Qt::AlignVCenter, bar.text);
+        bar.rect.adjust(0, 0, -bar.fontMetrics.horizontalAdvance("  100%"), 0);
+    }
+    drawProgressTrack(painter, bar);
+    drawProgress(painter, bar);
 }
 
 void StyleElements::drawProgressTrack(QPainter &painter, const QStyleOption &option)
@@ -254,17 +278,14 @@ void StyleElements::drawHeaderSection(QPainter &painter, const QStyleOption &opt
     painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, line);
 
     const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(&option);
-    if (header && header->position != QStyleOptionHeader::End && header->position != QStyleOptionHeader::OnlyOneSection)
+    if (!header)
+        return;
+    if (header->position != QStyleOptionHeader::End && header->position != QStyleOptionHeader::OnlyOneSection)
         painter.fillRect(rect.right(), rect.top() + 6, 1, rect.height() - 13, line);
-}
-
-void StyleElements::drawSortArrow(QPainter &painter, const QStyleOption &option)
-{
     // Qt calls the indicator of an ascending column "down".
-    if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(&option)) {
-        const bool isAscending = header->sortIndicator == QStyleOptionHeader::SortDown;
-        drawChevron(painter, option, option.rect, isAscending ? Qt::UpArrow : Qt::DownArrow);
-    }
+    if (header->sortIndicator != QStyleOptionHeader::None)
+        drawChevron(painter, option, rect.adjusted(rect.width() - 20, 0, 0, 0),
+                    header->sortIndicator == QStyleOptionHeader::SortDown ? Qt::UpArrow : Qt::DownArrow);
 }
 
 void StyleElements::drawBranch(QPainter &painter, const QStyleOption &option)

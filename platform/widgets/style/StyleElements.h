@@ -9,6 +9,7 @@ namespace StyleElements {
 bool isAccented(const QStyleOption &option);
 
 void drawButton(QPainter &painter, const QStyleOption &option);
+void drawButtonFocus(QPainter &painter, const QStyleOption &option);
 void drawToolButton(QPainter &painter, const QStyleOption &option);
 void drawCheckBox(QPainter &painter, const QStyleOption &option);
 void drawRadioButton(QPainter &painter, const QStyleOption &option);
@@ -21,11 +22,11 @@ void drawSpinBox(QPainter &painter, const QStyleOptionSpinBox &box, const QRect 
 
 void drawSlider(QPainter &painter, const QStyleOptionSlider &slider, const QRectF &handle);
 void drawScrollBar(QPainter &painter, const QStyleOptionSlider &bar, const QRectF &handle);
+void drawProgressBar(QPainter &painter, const QStyleOption &option);
 void drawProgressTrack(QPainter &painter, const QStyleOption &option);
 void drawProgress(QPainter &painter, const QStyleOption &option);
 
 void drawHeaderSection(QPainter &painter, const QStyleOption &option);
-void drawSortArrow(QPainter &painter, const QStyleOption &option);
 void drawBranch(QPainter &painter, const QStyleOption &option);
 void drawTab(QPainter &painter, const QStyleOption &option);
 void drawPopup(QPainter &painter, const QStyleOption &option);

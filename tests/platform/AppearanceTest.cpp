@@ -1,0 +1,144 @@
+#include "platform/widgets/Appearance.h"
+#include "platform/widgets/Colors.h"
+#include "platform/widgets/Labels.h"
+#include "platform/widgets/Look.h"
+#include "tests/support/SessionBus.h"
+#include "tests/support/Support.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+enum Scheme : uint { NoPreference, PreferDark, PreferLight };
+
+/// A desktop portal that prefers dark.
+class Portal : public QDBusVirtualObject
+{
+public:
+    Portal()
+    {
+        m_bus.registerVirtualObject(path, this);
+        m_bus.registerService("org.freedesktop.portal.Desktop");
+    }
+
+    ~Portal() override { QDBusConnection::disconnectFromBus(m_bus.name()); }
+
+    void announce(Scheme scheme)
+    {
+        m_bus.send(QDBusMessage::createSignal(path, "org.freedesktop.portal.Settings", "SettingChanged")
+                   << "org.freedesktop.appearance"
+                   << "color-scheme" << wrapped(uint(scheme)));
+    }
+
+private:
+    static constexpr auto path = "/org/freedesktop/portal/desktop";
+    static QVariant wrapped(const QVariant &value) { return QVariant::fromValue(QDBusVariant(value)); }
+
+    QString introspect(const QString &) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage &call, const QDBusConnection &bus) override
+    {
+        return call.member() == "Read" &&
+               call.arguments() == QVariantList{"org.freedesktop.appearance", "color-scheme"} &&
+               bus.send(call.createReply(wrapped(wrapped(uint(PreferDark)))));
+    }
+
+    QDBusConnection m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "portal");
+};
+
+double contrast(QRgb first, QRgb second)
+{
+    const auto luminance = [](QRgb color) {
+        const auto linear = [](int value) {
+            return value <= 10 ? value / 3294.6 : std::pow((value / 255.0 + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(qRed(color)) + 0.7152 * linear(qGreen(color)) + 0.0722 * linear(qBlue(color)) + 0.05;
+    };
+    const double ratio = luminance(first) / luminance(second);
+    return std::max(ratio, 1 / ratio);
+}
+
+} // namespace
+
+TEST(Appearance, OpenWindowsFollowThePortal)
+{
+    const SessionBus bus;
+    Portal portal;
+    installLook();
+    QWidget window;
+    const auto waitForBackground = [&](QRgb color) {
+        return waitUntil([&] { return window.palette().color(QPalette::Window).rgb() == color; });
+    };
+
+    EXPECT_TRUE(waitForBackground(Colors::windowBackground.dark));
+    portal.announce(PreferLight);
+    EXPECT_TRUE(waitForBackground(Colors::windowBackground.light));
+    portal.announce(PreferDark);
+    EXPECT_TRUE(waitForBackground(Colors::windowBackground.dark));
+    portal.announce(NoPreference);
+    EXPECT_TRUE(waitForBackground(Colors::windowBackground.light));
+}
+
+TEST(Appearance, WithoutABusTheDesktopsPaletteDecides)
+{
+    QApplication::setPalette(QPalette(QColor(40, 40, 40)));
+    installLook();
+    EXPECT_TRUE(Appearance::shared().isDark());
+}
+
+TEST(Appearance, TheEnvironmentOverridesTheDesktop)
+{
+    qputenv("VELMO_APPEARANCE", "dark");
+    EXPECT_TRUE(Appearance::shared().isDark());
+}
+
+TEST(Appearance, TextIsReadableOnItsBackground)
+{
+    using namespace Colors;
+    const std::pair<AdaptiveColor, AdaptiveColor> pairs[] = {
+        {text, controlBackground},
+        {text, cellSelectionBgColor},
+        {secondaryText, windowBackground},
+        {secondaryText, cellSelectionBgColor},
+        {errorText, windowBackground},
+        {accentText, windowBackground},
+        {toolbarTextColor, windowBackground},
+        {dropTargetInstructionTextColor, windowBackground},
+        {textOnAccent, accentFill},
+        {textOnAccent, hudColorInfo},
+        {textOnAccent, hudColorWarning},
+        {textOnAccent, hudColorError},
+    };
+    for (const auto &pair : pairs) {
+        EXPECT_GE(contrast(pair.first.light, pair.second.light), 4.5) << "row " << &pair - pairs;
+        EXPECT_GE(contrast(pair.first.dark, pair.second.dark), 4.5) << "row " << &pair - pairs;
+    }
+}
+
+TEST(Look, AScrollBarsHandleCanBeDraggedToTheEndOfAHugeList)
+{
+    installLook();
+    QScrollBar bar(Qt::Vertical);
+    bar.setRange(0, std::numeric_limits<int>::max());
+    bar.resize(12, 300);
+    bar.show();
+    QTest::mousePress(&bar, Qt::LeftButton, {}, {6, 5});
+    QTest::mouseMove(&bar, {6, 299});
+    EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+TEST(Labels, AnElidingLabelShortensOnlyWhatDoesNotFit)
+{
+    ElidingLabel label("<b>holiday</b> photos 2026.zip");
+    label.adjustSize();
+    EXPECT_EQ(label.elidedText(), label.text());
+    label.resize(label.width() / 2, label.height());
+    EXPECT_THAT(label.elidedText().toStdString(), testing::MatchesRegex("<b>.*….*zip"));
+}
