@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -18,9 +19,13 @@ namespace zipwriter {
 
 namespace {
 
+/// Small files go to the workers together, since handing one over costs more than compressing it.
+constexpr uint64_t fullBatchBytes = pieceSize / 4;
+constexpr size_t fullBatchPieces = 32;
+
 /// How far the workers may run ahead of the writing. This bounds the memory of a job.
 constexpr uint64_t mostBytesAhead = 24 * pieceSize;
-constexpr size_t mostPiecesAhead = 512;
+constexpr size_t mostBatchesAhead = 64;
 
 constexpr uint64_t progressSteps = 1000;
 
@@ -37,7 +42,7 @@ public:
     {
         m_isOver = true;
         for (const Pending &pending : m_pending)
-            pending.prepared.wait();
+            pending.batch.wait();
     }
 
     void run(const Contents &contents, const fs::path &zipPath)
@@ -48,27 +53,28 @@ public:
             ++m_totalEntries;
         });
         forEachEntry(contents, m_workFolder, [this](Entry entry) { add(std::move(entry)); });
+        submitBatch();
         while (!m_pending.empty())
-            writeNextPiece();
+            writeNextBatch();
         m_container.finish();
         throwIfStopped();
         m_volumes.publish(zipPath);
     }
 
 private:
-    struct Prepared
+    /// One piece of an entry, on its way through the workers.
+    struct Order
     {
+        std::shared_ptr<const Entry> entry;
+        uint64_t offset = 0;
         Piece piece;
         std::unique_ptr<Cipher> cipher; ///< Comes with the first piece of an encrypted entry.
     };
+    using Batch = std::vector<Order>;
     struct Pending
     {
-        std::shared_ptr<const Entry> entry;
-        uint64_t offset;
-        std::future<Prepared> prepared;
-
-        uint64_t size() const { return std::min(pieceSize, entry->fileSize() - offset); }
-        bool isLast() const { return offset + size() == entry->fileSize(); }
+        std::future<Batch> batch;
+        uint64_t bytes;
     };
 
     /// The target of a link is, like every name in a zip, not encrypted: common readers cannot decrypt one.
@@ -93,11 +99,16 @@ private:
     }
 
     /// Runs on the pool.
-    Prepared prepare(const Entry &entry, uint64_t offset) const
+    Batch prepared(Batch batch) const
     {
-        if (m_isOver)
-            return {};
-        return {makePiece(entry, offset, std::clamp(m_options.level, 1, 9)), offset == 0 ? cipherFor(entry) : nullptr};
+        for (auto &[entry, offset, piece, cipher] : batch) {
+            if (m_isOver)
+                break;
+            piece = makePiece(*entry, offset, std::clamp(m_options.level, 1, 9));
+            if (offset == 0)
+                cipher = cipherFor(*entry);
+        }
+        return batch;
     }
 
     void add(Entry found)
@@ -105,31 +116,44 @@ private:
         const auto entry = std::make_shared<const Entry>(std::move(found));
         uint64_t offset = 0;
         do {
-            while (m_bytesAhead >= mostBytesAhead || m_pending.size() >= mostPiecesAhead)
-                writeNextPiece();
-            auto task = [this, entry, offset] { return prepare(*entry, offset); };
-            m_pending.push_back({entry, offset, engine::WorkerPool::shared().submit(std::move(task))});
-            m_bytesAhead += m_pending.back().size();
+            m_batch.push_back({entry, offset});
+            m_batchBytes += std::min(pieceSize, entry->fileSize() - offset);
+            if (m_batchBytes >= fullBatchBytes || m_batch.size() >= fullBatchPieces)
+                submitBatch();
             offset += pieceSize;
         } while (offset < entry->fileSize());
     }
 
-    void writeNextPiece()
+    void submitBatch()
+    {
+        while (m_bytesAhead >= mostBytesAhead || m_pending.size() >= mostBatchesAhead)
+            writeNextBatch();
+        auto task = [this, batch = std::exchange(m_batch, {})]() mutable { return prepared(std::move(batch)); };
+        m_pending.push_back({engine::WorkerPool::shared().submit(std::move(task)), m_batchBytes});
+        m_bytesAhead += std::exchange(m_batchBytes, 0);
+    }
+
+    void writeNextBatch()
     {
         throwIfStopped();
         Pending pending = std::move(m_pending.front());
         m_pending.pop_front();
-        m_bytesAhead -= pending.size();
-        auto [piece, cipher] = pending.prepared.get();
+        m_bytesAhead -= pending.bytes;
+        for (Order &order : pending.batch.get())
+            write(order);
+    }
 
-        if (pending.offset == 0)
-            beginEntry(*pending.entry, piece.method, std::move(cipher));
+    void write(Order &order)
+    {
+        auto &[entry, offset, piece, cipher] = order;
+        if (offset == 0)
+            beginEntry(*entry, piece.method, std::move(cipher));
         if (m_cipher)
             m_cipher->encrypt(piece.bytes);
         m_container.write(piece.bytes);
         m_crc = crc32_combine(m_crc, piece.crc, piece.plainSize);
-        if (pending.isLast())
-            endEntry(pending.offset + piece.plainSize);
+        if (offset + pieceSize >= entry->fileSize())
+            endEntry(offset + piece.plainSize);
     }
 
     void beginEntry(const Entry &entry, Method method, std::unique_ptr<Cipher> cipher)
@@ -167,6 +191,8 @@ private:
     Volumes m_volumes;
     Container m_container;
 
+    Batch m_batch;
+    uint64_t m_batchBytes = 0;
     std::deque<Pending> m_pending;
     uint64_t m_bytesAhead = 0;
     std::atomic<bool> m_isOver = false;
