@@ -80,12 +80,15 @@ void QNBookMarkCacher::loadBookMarks()
     qCInfo(appLog).nospace() << "QNBookMarkCacher loadBookMarks count:" << m_bookMarks.size();
 }
 
+bool QNBookMarkCacher::isOnExternalVolume(const QString &path)
+{
+    return std::ranges::any_of(volumeFolders, [&](const char *folder) { return isWithin(path, folder); });
+}
+
 QStringList QNBookMarkCacher::externalVolumeBookMarkPaths() const
 {
     QStringList paths = currentBookMarks().keys();
-    paths.removeIf([](const QString &path) {
-        return std::ranges::none_of(volumeFolders, [&](const char *folder) { return isWithin(path, folder); });
-    });
+    paths.removeIf([](const QString &path) { return !isOnExternalVolume(path); });
     return paths;
 }
 

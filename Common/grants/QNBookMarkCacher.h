@@ -24,6 +24,8 @@ public:
     /// and stays.
     void loadBookMarks();
 
+    /// Whether this is one of the folders in which drives are mounted, or lies within one.
+    static bool isOnExternalVolume(const QString &path);
     QStringList externalVolumeBookMarkPaths() const;
 
     /// Whether a grant for the URL, or for a folder above it, opens.

@@ -20,6 +20,10 @@ signals:
     void QNMonitorDownloadsNewArchiveFile(const QStringList &paths);
     void QNMonitorStatusChanged();
     void QNMonitorFolderChanged();
+    /// The download monitor is to start afresh, if the settings allow.
+    void downloadMonitorRequested();
+    /// `Settings::enableHideDockerIcon` has been changed.
+    void hideAppIconChanged();
     void ServerConfigLoaded();
     void refreshiPhoneInstalledStatus();
 

@@ -1,26 +1,20 @@
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
 
-#include "platform/Localization.h"
+#include "View Controllers/Dialogs/MaskSwitch.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolButton>
 
 #include <utility>
 
-MaskedPasswordBox::MaskedPasswordBox() : m_maskSwitch(new QToolButton(this))
+MaskedPasswordBox::MaskedPasswordBox() : m_maskSwitch(new MaskSwitch(this))
 {
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-
-    m_maskSwitch->setCheckable(true);
-    m_maskSwitch->setChecked(true);
-    m_maskSwitch->setAutoRaise(true);
-    m_maskSwitch->setIconSize({18, 18});
     showPassword();
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &MaskedPasswordBox::applyEdit);
@@ -112,11 +106,6 @@ void MaskedPasswordBox::showPassword()
 {
     m_completedText.clear();
     lineEdit()->setText(isSecure() ? m_password.securePassword : m_password.realPassword);
-
-    const QString action = localized(isSecure() ? "MaskedPassword.Show"_key : "MaskedPassword.Hide"_key);
-    m_maskSwitch->setIcon(QIcon(isSecure() ? ":/images/password-hidden.svg" : ":/images/password-shown.svg"));
-    m_maskSwitch->setToolTip(action);
-    m_maskSwitch->setAccessibleName(action);
 }
 
 void MaskedPasswordBox::suggestCompletion()

@@ -5,7 +5,6 @@
 #include <QComboBox>
 
 class QAbstractButton;
-class QToolButton;
 
 /// A password entry with a list of passwords to pick from. It holds the real password apart from the text it shows,
 /// and starts masked. The list is readable, and so is a password picked from it.
@@ -44,7 +43,7 @@ private:
     void suggestCompletion();
     bool withdrawCompletion();
 
-    QToolButton *m_maskSwitch;
+    QAbstractButton *m_maskSwitch;
     MaskedPassword m_password;
     bool m_completes = false;
     QString m_completedText; ///< What was typed when the last completion was offered.

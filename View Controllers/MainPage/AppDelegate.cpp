@@ -13,8 +13,13 @@
 #include "View Controllers/MainPage/MainMenuController.h"
 #include "View Controllers/MainPage/MainWindowController.h"
 #include "View Controllers/MainPage/QNViewController.h"
+#include "View Controllers/MainPage/status-item/StatusItem.h"
+#include "View Controllers/MainPage/status-item/TaskBarEntry.h"
+#include "View Controllers/MainPage/welcome/QNPageController.h"
 #include "archive-library/Dispatch.h"
 #include "archive-library/QNLAPreviewWrapper.h"
+#include "controls/MouseHoverSensitive.h"
+#include "platform/Background.h"
 #include "platform/DistributedNotification.h"
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
@@ -81,8 +86,11 @@ void AppDelegate::applicationDidFinishLaunching()
     configureLoginItem();
     startUsageReporting();
     connect(&NotificationsManager::shared(), &NotificationsManager::openMainWindow, this, &AppDelegate::openMainWindow);
+    installStatusItem();
     restoreBookmarksThenStartMonitor();
     QNLAPreviewWrapper::cleanTemporaryDirectoryCache();
+    m_taskBarEntry = std::make_unique<TaskBarEntry>();
+    welcomeAtFirstLaunch();
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -115,12 +123,15 @@ void AppDelegate::connectMainWindow()
     const QNViewController *page = m_mainWindowController->qnViewController;
     connect(page, &QNViewController::activationRequested, this, &AppDelegate::openMainWindow);
     connect(page, &QNViewController::hideRequested, this, [] { ApplicationWindows::minimizeAll(); });
+    connect(m_mainWindowController->tipsButton, &QPushButton::clicked, this, &AppDelegate::showWelcomeWindow);
 }
 
 void AppDelegate::setUpMainMenu()
 {
     const auto *menu = new MainMenuController(*m_mainWindowController);
     connect(menu, &MainMenuController::aboutMenuItemAction, this, &AppDelegate::aboutMenuItemAction);
+    connect(menu, &MainMenuController::openPreferenceWindow, m_mainWindowController.get(),
+            &MainWindowController::actionOpenPreference);
 }
 
 void AppDelegate::aboutMenuItemAction()
@@ -130,9 +141,39 @@ void AppDelegate::aboutMenuItemAction()
     ApplicationWindows::bringToFront(*m_aboutPanel);
 }
 
+void AppDelegate::installStatusItem()
+{
+    m_statusItem = std::make_unique<StatusItem>(*m_mainWindowController);
+    StatusItem *item = m_statusItem.get();
+    const QNViewController *page = m_mainWindowController->qnViewController;
+    connect(item, &StatusItem::openMainWindow, this, &AppDelegate::openMainWindow);
+    // Or a new zip in the watched folder would be offered for extraction.
+    connect(page, &QNViewController::compressionStarted, item, &StatusItem::stopDownloadMonitor);
+    connect(page, &QNViewController::compressionEnded, item, &StatusItem::startDownloadMonitor);
+    item->show();
+}
+
+void AppDelegate::showWelcomeWindow()
+{
+    if (!m_welcomeWindowController)
+        m_welcomeWindowController = std::make_unique<QNPageController>();
+    ApplicationWindows::bringToFront(*m_welcomeWindowController);
+}
+
+void AppDelegate::welcomeAtFirstLaunch()
+{
+    if (QNDefaults::value(Settings::alreadyShowTutorial))
+        return;
+    showWelcomeWindow();
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+}
+
 void AppDelegate::restoreBookmarksThenStartMonitor()
 {
-    QThreadPool::globalInstance()->start([] { QNBookMarkCacher::shared().loadBookMarks(); });
+    QThreadPool::globalInstance()->start([start = whileAlive(this, [this] { m_statusItem->startDownloadMonitor(); })] {
+        QNBookMarkCacher::shared().loadBookMarks();
+        postToMainThread(start);
+    });
 }
 
 void AppDelegate::quitIfOutOfReach()

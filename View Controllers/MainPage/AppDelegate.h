@@ -7,6 +7,9 @@
 
 class AboutPanel;
 class MainWindowController;
+class QNPageController;
+class StatusItem;
+class TaskBarEntry;
 
 /// Starts and stops the application, takes the desktop's requests, and joins the parts that do not know each other.
 class AppDelegate : public QObject
@@ -31,10 +34,16 @@ private:
     void connectMainWindow();
     void setUpMainMenu();
     void aboutMenuItemAction();
+    void installStatusItem();
+    void showWelcomeWindow();
+    void welcomeAtFirstLaunch();
     void restoreBookmarksThenStartMonitor();
     void quitIfOutOfReach();
 
     std::unique_ptr<MainWindowController> m_mainWindowController;
+    std::unique_ptr<StatusItem> m_statusItem;
+    std::unique_ptr<TaskBarEntry> m_taskBarEntry;
+    std::unique_ptr<QNPageController> m_welcomeWindowController;
     AboutPanel *m_aboutPanel = nullptr;
     /// Runs while jobs keep an application alive that has neither a window nor a status item.
     QTimer m_quitWhenIdle;

@@ -7,8 +7,8 @@ QList<QWidget *> ApplicationWindows::open()
 {
     QList<QWidget *> windows = QApplication::topLevelWidgets();
     windows.removeIf([](const QWidget *window) {
-        const bool isTransient = window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip;
-        return !window->isVisible() || window->parentWidget() || isTransient;
+        // Menus, tool tips, popovers and the icon in the status area are all without this attribute.
+        return !window->isVisible() || window->parentWidget() || !window->testAttribute(Qt::WA_QuitOnClose);
     });
     return windows;
 }

@@ -1,6 +1,7 @@
 #include "View Controllers/MainPage/MainWindowController.h"
 
 #include "View Controllers/MainPage/AddFilesPanel.h"
+#include "View Controllers/MainPage/ApplicationWindows.h"
 #include "View Controllers/MainPage/QNViewController.h"
 #include "View Controllers/MainPage/Separator.h"
 #include "View Controllers/MainPage/list/QNFileListViewController.h"
@@ -8,6 +9,8 @@
 #include "platform/Localization.h"
 #include "platform/Maker.h"
 #include "platform/widgets/Sheet.h"
+#include "preferences/PreferenceTabViewController.h"
+#include "preferences/PreferenceWindowController.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
@@ -32,17 +35,39 @@ MainWindowController::MainWindowController()
     qnViewController->setFocus();
 
     connect(addFileButton, &QPushButton::clicked, this, &MainWindowController::actionAdd);
+    connect(passwordButton, &QPushButton::clicked, this, &MainWindowController::actionPassword);
+    connect(settingsButton, &QPushButton::clicked, this, &MainWindowController::actionOpenPreference);
     connect(deleteFileButton, &QPushButton::clicked, this, &MainWindowController::deleteAction);
     connect(feedbackButton, &QPushButton::clicked, this, &MainWindowController::feedbackAction);
     connect(qnViewController->fileListViewController, &QNFileListViewController::dropTargetClicked, this,
             &MainWindowController::actionAdd);
 }
 
+MainWindowController::~MainWindowController() = default;
+
 void MainWindowController::actionAdd()
 {
     auto *panel = new AddFilesPanel;
     connect(panel, &QDialog::accepted, this, [this, panel] { qnViewController->addFiles(panel->selectedUrls()); });
     presentSheet(panel, this);
+}
+
+void MainWindowController::actionOpenPreference()
+{
+    ApplicationWindows::bringToFront(preferenceWindowController());
+}
+
+void MainWindowController::actionPassword()
+{
+    preferenceWindowController().tabViewController().selectTab(PreferenceTabViewController::Password);
+    actionOpenPreference();
+}
+
+PreferenceWindowController &MainWindowController::preferenceWindowController()
+{
+    if (!m_preferenceWindowController)
+        m_preferenceWindowController = std::make_unique<PreferenceWindowController>();
+    return *m_preferenceWindowController;
 }
 
 QLayout *MainWindowController::layoutToolbar()

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class MouseHoverSensitiveButton;
+class PreferenceWindowController;
 class QNViewController;
 
 /// The main window: the toolbar above the main page.
@@ -12,8 +15,10 @@ class MainWindowController : public QMainWindow
 
 public:
     MainWindowController();
+    ~MainWindowController() override;
 
     void actionAdd();
+    void actionOpenPreference();
     void feedbackAction();
 
     MouseHoverSensitiveButton *const addFileButton;
@@ -28,4 +33,8 @@ public:
 private:
     QLayout *layoutToolbar();
     void deleteAction();
+    void actionPassword();
+    PreferenceWindowController &preferenceWindowController();
+
+    std::unique_ptr<PreferenceWindowController> m_preferenceWindowController;
 };

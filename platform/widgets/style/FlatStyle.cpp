@@ -256,6 +256,7 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
                          QStyleHintReturn *returnData) const
 {
     switch (hint) {
+    case SH_ComboBox_AllowWheelScrolling:
     case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_EtchDisabledText:
     case SH_ItemView_ActivateItemOnSingleClick:

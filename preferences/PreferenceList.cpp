@@ -1,0 +1,39 @@
+#include "preferences/PreferenceList.h"
+
+#include "platform/widgets/Colors.h"
+
+#include <QPainter>
+
+PreferenceList::PreferenceList(TextKey placeholder, int visibleRows) : m_placeholder(localized(placeholder))
+{
+    constexpr int rowHeight = 26;
+    setFixedHeight(visibleRows * rowHeight + 2 * frameWidth());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideMiddle);
+}
+
+void PreferenceList::setTexts(const QStringList &texts)
+{
+    if (texts == m_texts)
+        return;
+    m_texts = texts;
+    clear();
+    addItems(texts);
+}
+
+void PreferenceList::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(Colors::secondaryText.color());
+    painter.drawText(viewport()->rect(), Qt::AlignCenter, m_placeholder);
+}
+
+QItemSelectionModel::SelectionFlags PreferenceList::selectionCommand(const QModelIndex &index,
+                                                                     const QEvent *event) const
+{
+    // A click beneath the rows lets go of the selection, which Qt does not offer where only one row can be selected.
+    return index.isValid() ? QListWidget::selectionCommand(index, event) : QItemSelectionModel::Clear;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Common/passwords/PasswordEntities.h"
+#include "preferences/PreferenceBaseVC.h"
+
+#include <QThreadPool>
+
+class PreferenceList;
+class QLineEdit;
+
+/// The default compression password, and the password notes that extractions try.
+class PreferencePasswordVC : public PreferenceBaseVC
+{
+    Q_OBJECT
+
+public:
+    PreferencePasswordVC();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void addDefaultPasswordSection();
+    void addNotesSection();
+
+    void loadDefaultPassword();
+    void saveDefaultPassword();
+
+    void showAddPasswordAlert();
+    void deleteSelectedPasswordNotes();
+    void reloadPasswordNotes();
+    void showPasswordNotes(const QList<PassowrdNote> &notes);
+
+    /// Runs the work on the store's queue, and then tells the user if it found that passwords cannot be kept.
+    void useStore(std::function<void()> work);
+
+    QLineEdit *m_passwordField;
+    PreferenceList *m_passwordTableView;
+    QLabel *m_thisRunOnlyWarning = nullptr;
+    QString m_savedDefaultPassword;
+    QList<PassowrdNote> m_passwords;
+    /// The keyring may keep a caller waiting for the user. Declared last, so that its work ends before anything else.
+    QThreadPool m_storeQueue;
+};

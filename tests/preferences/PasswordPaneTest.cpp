@@ -1,0 +1,118 @@
+#include "Common/notifications/NotificationCenter.h"
+#include "Common/passwords/QNPasswordManager.h"
+#include "platform/Keyring.h"
+#include "tests/preferences/PreferencesWindow.h"
+#include "tests/support/Input.h"
+#include "tests/support/KeyringService.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct PasswordTab : PreferencesWindow
+{
+    PasswordTab() : PreferencesWindow(Tab::Password) {}
+
+    /// Once the keyring has answered.
+    QLineEdit &field()
+    {
+        QLineEdit &field = *findChild<QLineEdit *>("defaultPassword");
+        EXPECT_TRUE(waitUntil([&] { return field.isEnabled(); }));
+        return field;
+    }
+
+    void addNote(const QString &password)
+    {
+        clickButton(*this, "PreferencePasswordVC.Add"_key);
+        auto &alert = waitForWindow<QDialog>();
+        typeInto(alert, password);
+        pressIn(alert, Qt::Key_Return);
+    }
+
+    bool comesToList(const QStringList &expected)
+    {
+        return waitUntil([&] {
+            QStringList shown;
+            for (int row = 0; row < list.count(); ++row)
+                shown << list.item(row)->text();
+            return shown == expected;
+        });
+    }
+
+    bool warns() const
+    {
+        return std::ranges::any_of(findChildren<QLabel *>(), [](const QLabel *label) {
+            return label->isVisible() && label->text() == localized("RememberPassword.ThisRunOnly"_key);
+        });
+    }
+
+    QListWidget &list = *findChild<QListWidget *>();
+};
+
+} // namespace
+
+TEST(PasswordPane, TheDefaultPasswordSurvivesTheMaskSwitchAndGoesIntoTheKeyringOnClosing)
+{
+    const KeyringService service;
+    {
+        PasswordTab tab;
+        QTest::keyClicks(&tab.field(), "hush");
+        EXPECT_NE(tab.field().displayText(), "hush");
+        tab.field().parent()->findChild<QToolButton *>()->click();
+        EXPECT_EQ(tab.field().displayText(), "hush");
+        tab.close();
+    }
+    EXPECT_EQ(shell("grep -rl hush .config || true"), "");
+
+    {
+        PasswordTab openAtQuit;
+        QTest::keyClicks(&openAtQuit.field(), "!");
+    }
+    // Closed before the keyring's answer has reached the field.
+    PasswordTab().close();
+
+    PasswordTab tab;
+    EXPECT_EQ(tab.field().text(), "hush!");
+    EXPECT_FALSE(tab.warns());
+}
+
+TEST(PasswordPane, AddsNotesAsTypedButNoBlanksOrRepeatsAndDeletesTheSelectedOnes)
+{
+    const KeyringService service;
+    PasswordTab tab;
+    for (const char *typed : {"one", "  ", "one", " one", "two"})
+        tab.addNote(typed);
+    ASSERT_TRUE(tab.comesToList({"one", " one", "two"}));
+
+    QNPasswordManager::shared().addPasswordNote("from an extraction");
+    emit NotificationCenter::shared().SavedNewPasswordToNoteNotification();
+    ASSERT_TRUE(tab.comesToList({"one", " one", "two", "from an extraction"}));
+
+    tab.list.item(0)->setSelected(true);
+    tab.list.item(2)->setSelected(true);
+    clickButton(tab, "PreferencePasswordVC.Delete"_key);
+    ASSERT_TRUE(tab.comesToList({" one", "from an extraction"}));
+    EXPECT_THAT(QNPasswordManager::shared().retrievePasswordNotes(), ElementsAre(" one", "from an extraction"));
+}
+
+TEST(PasswordPane, LeavesALockedKeyringAloneUntilAPasswordIsEnteredAndThenSaysThatItCannotBeKept)
+{
+    KeyringService service;
+    service.lock();
+    PasswordTab().close();
+    EXPECT_FALSE(Keyring::shared().isUnavailable());
+
+    PasswordTab tab;
+    tab.addNote("for now");
+    EXPECT_TRUE(tab.comesToList({"for now"}));
+    EXPECT_TRUE(tab.warns());
+}
