@@ -48,6 +48,9 @@ struct Item
     }
 };
 
+/// The CRC-32 of each item's content, where the archive has one.
+using Checksums = std::vector<std::optional<std::uint32_t>>;
+
 /// One walk through an archive, in the archive's order.
 class Pass
 {

@@ -46,7 +46,7 @@ public:
     /// The password's bytes. Asked when first needed, at most once per operation; the stop poll follows.
     virtual std::string password() = 0;
 
-    /// The encoding to decode the names with. Asked at most once per operation, and never about valid UTF-8.
+    /// The encoding to decode the names with. Never asked about valid UTF-8; the answer holds until the next parse.
     virtual std::string encodingFor(const UndecodedNames &names) = 0;
 
     virtual bool shouldExtract(const Entry &entry) = 0;
@@ -54,7 +54,7 @@ public:
     /// The fraction of the whole operation, from 0 to 1.
     virtual void progress(double fraction) = 0;
 
-    /// Told of every entry that was to be extracted. One that failed is not left under its name.
+    /// Told of every entry that was to be extracted, in no fixed order. One that failed is not left under its name.
     virtual void entryFinished(const Entry &entry, ResultCode result) = 0;
 };
 
@@ -84,6 +84,7 @@ public:
 
     /// After `parse`, any number of times. Entries that fail are reported to the delegate and the rest goes on; the
     /// result is `Success` when the archive was read to its end, and otherwise the reason why it was not.
+    /// A compressor's checksum comes last, so any other result casts doubt on the entries reported before it.
     ResultCode extract(ExtractorDelegate &delegate, const ExtractOptions &options);
 
     /// The number of entries; unknown for a streamed format until it has been listed.

@@ -13,6 +13,7 @@ struct Compressor
     std::string_view magic;
     /// Null for gzip, which we decode ourselves.
     LibArchiveReader::SetUp setUp;
+    bool marksItsEnd = true;
 };
 
 namespace {
@@ -35,9 +36,9 @@ constexpr Compressor compressors[] = {
     {"\x28\xb5\x2f\xfd"sv, setUpFilter<archive_read_support_filter_zstd>},
     {"\x50\x2a\x4d\x18"sv, setUpFilter<archive_read_support_filter_zstd>}, // A frame to skip comes first.
     {"\x04\x22\x4d\x18"sv, setUpFilter<archive_read_support_filter_lz4>},
-    {"\x02\x21\x4c\x18"sv, setUpFilter<archive_read_support_filter_lz4>},
+    {"\x02\x21\x4c\x18"sv, setUpFilter<archive_read_support_filter_lz4>, false},
     {"LZIP"sv, setUpFilter<archive_read_support_filter_lzip>},
-    {"\x1f\x9d"sv, setUpFilter<archive_read_support_filter_compress>},
+    {"\x1f\x9d"sv, setUpFilter<archive_read_support_filter_compress>, false},
 };
 
 class FilterInput final : public Input
@@ -128,6 +129,7 @@ const Compressor *compressorOf(std::string_view head)
 }
 
 Stream::Stream(const Source &source, const Compressor *compressor, const Operation &operation)
+    : m_compressor(compressor), m_operation(operation)
 {
     auto packed = std::make_unique<SourceInput>(source);
     m_packed = packed.get();
@@ -137,6 +139,17 @@ Stream::Stream(const Source &source, const Compressor *compressor, const Operati
         m_input = gunzipped(std::move(packed));
     else
         m_input = std::make_unique<FilterInput>(std::move(packed), compressor->setUp, operation);
+}
+
+bool Stream::showsTruncation() const
+{
+    return m_compressor && m_compressor->marksItsEnd;
+}
+
+void Stream::verifyRest() const
+{
+    if (m_compressor)
+        drain(*m_input, m_operation);
 }
 
 std::unique_ptr<Backend> openCompressedFile(const Source &source, const Compressor &compressor)

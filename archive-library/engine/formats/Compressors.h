@@ -19,7 +19,18 @@ public:
     Input &input() const { return *m_input; }
     double fraction() const { return m_packed->fraction(); }
 
+    /// Whether the compressor would fail if the file were cut short.
+    bool showsTruncation() const;
+
+    /// False also when that cannot be known, beneath a compressor.
+    bool endsAt(std::uint64_t position) const { return !m_compressor && position == m_packed->end(); }
+
+    /// A compressor's checksum comes last.
+    void verifyRest() const;
+
 private:
+    const Compressor *m_compressor;
+    const Operation &m_operation;
     const SourceInput *m_packed;
     std::unique_ptr<Input> m_input;
 };

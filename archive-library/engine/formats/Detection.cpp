@@ -35,7 +35,7 @@ std::unique_ptr<Backend> openSevenZip(const Source &source, Operation &operation
     ProgramListing listing = listWithProgram(archive, operation);
     if (listing.methods.empty() || !std::ranges::includes(libArchiveMethods, listing.methods))
         return streamWithProgram(archive, std::move(listing));
-    return openWithLibArchive(source, nullptr, listing.items.size());
+    return openWithLibArchive(source, nullptr, std::move(listing.crcs));
 }
 
 std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &operation)
@@ -82,7 +82,7 @@ Archive openArchive(const Source &file, Operation &operation)
     const std::string head = source.read(0, headSize);
     if (startsLikeRar(head)) {
         const RarSet set = findRarSet(file, operation);
-        return {openWithLibArchive(set.source, nullptr, set.itemCount), set.source.files()};
+        return {openWithLibArchive(set.source, nullptr, set.crcs), set.source.files()};
     }
     const Compressor *compressor = compressorOf(head);
     if (compressor && !(isTar(source) && probeWithLibArchive(source, nullptr, operation) == Probe::Readable))

@@ -48,8 +48,8 @@ Attributes attributesOf(archive_entry *entry, int format)
     if (archive_entry_mtime_is_set(entry))
         attributes.modified = timespec{archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
     // What libarchive makes up for an entry from Windows would let everybody write.
-    const bool mayBeFromWindows =
-        format == ARCHIVE_FORMAT_7ZIP || format == ARCHIVE_FORMAT_CAB || format == ARCHIVE_FORMAT_LHA;
+    const bool mayBeFromWindows = format == ARCHIVE_FORMAT_7ZIP || format == ARCHIVE_FORMAT_CAB ||
+                                  format == ARCHIVE_FORMAT_LHA || format == ARCHIVE_FORMAT_RAR_V5;
     const mode_t madeUp = archive_entry_filetype(entry) == AE_IFDIR ? 0777 : 0666;
     if (mayBeFromWindows && attributes.mode == madeUp)
         attributes.mode.reset();
@@ -135,10 +135,9 @@ private:
 class LibArchivePass final : public Pass
 {
 public:
-    LibArchivePass(const Source &source, const Compressor *compressor, std::optional<std::int64_t> itemCount,
+    LibArchivePass(const Source &source, const Compressor *compressor, const std::optional<Checksums> &crcs,
                    const Operation &operation)
-        : m_operation(operation), m_isCompressed(compressor != nullptr), m_sourceSize(source.size()),
-          m_expectedCount(itemCount), m_stream(source, compressor, operation),
+        : m_operation(operation), m_crcs(crcs), m_stream(source, compressor, operation),
           m_reader(m_stream.input(), supportFormats, operation)
     {}
 
@@ -156,7 +155,9 @@ public:
         const std::int64_t size = m_due.front().size;
         if (size == 0)
             return std::make_unique<MemoryInput>("");
-        return m_reader.content(size);
+        if (!m_crcs || size < 0)
+            return m_reader.content(size);
+        return std::make_unique<CheckedInput>(m_reader.content(size), size, (*m_crcs)[m_count - 1]);
     }
 
     double fraction() const override { return m_stream.fraction(); }
@@ -177,6 +178,8 @@ private:
             throw Failure{IllegalData};
 
         ++m_count;
+        if (m_crcs && m_count > m_crcs->size())
+            throw Failure{IllegalData};
         Item item = itemOf(entry, format);
         if (item.name.empty())
             item.name = "unnamed-" + std::to_string(m_count);
@@ -196,12 +199,9 @@ private:
     {
         m_hasEnded = true;
         m_cpioLinks.finish(m_due);
-        if (m_count != m_expectedCount.value_or(m_count) ||
-            (formatOf(m_reader) == ARCHIVE_FORMAT_TAR && !tarEndsWell()))
+        if ((m_crcs && m_count < m_crcs->size()) || (formatOf(m_reader) == ARCHIVE_FORMAT_TAR && !tarEndsWell()))
             throw Failure{IllegalData};
-        // The compressor's checksum comes last.
-        if (m_isCompressed)
-            drain(m_stream.input(), m_operation);
+        m_stream.verifyRest();
     }
 
     /// libarchive takes a tar that is cut between two entries for complete, and a header of zeros for its end.
@@ -210,42 +210,41 @@ private:
         constexpr std::int64_t blockSize = 512;
         const std::int64_t end = archive_filter_bytes(m_reader.handle(), 0);
         const std::int64_t zeros = end - archive_read_header_position(m_reader.handle());
-        if (m_isCompressed || zeros >= 2 * blockSize)
-            return true;
-        return zeros == blockSize && std::uint64_t(end) == m_sourceSize;
+        return m_stream.showsTruncation() || zeros >= 2 * blockSize || (zeros == blockSize && m_stream.endsAt(end));
     }
 
     const Operation &m_operation;
-    bool m_isCompressed;
-    std::uint64_t m_sourceSize;
-    std::optional<std::int64_t> m_expectedCount;
+    const std::optional<Checksums> &m_crcs;
     Stream m_stream;
     LibArchiveReader m_reader;
     CpioLinks m_cpioLinks;
     /// The first is the current item.
     std::deque<Item> m_due;
-    std::int64_t m_count = 0;
+    size_t m_count = 0;
     bool m_hasEnded = false;
 };
 
 class LibArchiveBackend final : public Backend
 {
 public:
-    LibArchiveBackend(Source source, const Compressor *compressor, std::optional<std::int64_t> itemCount)
-        : m_source(std::move(source)), m_compressor(compressor), m_itemCount(itemCount)
+    LibArchiveBackend(Source source, const Compressor *compressor, std::optional<Checksums> crcs)
+        : m_source(std::move(source)), m_compressor(compressor), m_crcs(std::move(crcs))
     {}
 
     std::unique_ptr<Pass> start(Operation &operation) const override
     {
-        return std::make_unique<LibArchivePass>(m_source, m_compressor, m_itemCount, operation);
+        return std::make_unique<LibArchivePass>(m_source, m_compressor, m_crcs, operation);
     }
 
-    std::optional<std::int64_t> itemCount() const override { return m_itemCount; }
+    std::optional<std::int64_t> itemCount() const override
+    {
+        return m_crcs ? std::optional(std::ssize(*m_crcs)) : std::nullopt;
+    }
 
 private:
     Source m_source;
     const Compressor *m_compressor;
-    std::optional<std::int64_t> m_itemCount;
+    std::optional<Checksums> m_crcs;
 };
 
 } // namespace
@@ -265,9 +264,9 @@ Probe probeWithLibArchive(const Source &source, const Compressor *compressor, co
 }
 
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
-                                            std::optional<std::int64_t> itemCount)
+                                            std::optional<Checksums> crcs)
 {
-    return std::make_unique<LibArchiveBackend>(source, compressor, itemCount);
+    return std::make_unique<LibArchiveBackend>(source, compressor, std::move(crcs));
 }
 
 } // namespace engine

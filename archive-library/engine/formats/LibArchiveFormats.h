@@ -11,8 +11,9 @@ enum class Probe { Unknown, Readable, Damaged, SevenZip };
 /// Looks at the first header beneath the compressor, which may be null.
 Probe probeWithLibArchive(const Source &source, const Compressor *compressor, const Operation &operation);
 
-/// Where the number of items is known, a pass that ends with another has met damage.
+/// Where the checksums are known beforehand, a pass is held to them and to their number: libarchive does not verify
+/// what RAR stores uncompressed.
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
-                                            std::optional<std::int64_t> itemCount = std::nullopt);
+                                            std::optional<Checksums> crcs = std::nullopt);
 
 } // namespace engine

@@ -48,9 +48,10 @@ private:
         return m_file.read(m_position - size, size);
     }
 
-    void addFile(bool beganEarlier, bool goesOn)
+    void addFile(bool beganEarlier, bool goesOn, std::optional<std::uint32_t> crc)
     {
-        m_volume.itemCount += !beganEarlier;
+        if (!goesOn)
+            m_volume.crcs.push_back(crc);
         m_volume.continuesEarlier |= beganEarlier;
         m_volume.hasNext = goesOn;
     }
@@ -72,15 +73,16 @@ private:
         Fields fields(rest);
         const bool isLikeFile = type == File || type == Service;
         std::uint64_t dataSize = isLikeFile || (flags & hasData) ? fields.u32() : 0;
+        const std::uint32_t crc = isLikeFile ? fields.skip(5).u32() : 0;
         if (isLikeFile && (flags & Large))
-            dataSize |= std::uint64_t(fields.skip(21).u32()) << 32;
+            dataSize |= std::uint64_t(fields.skip(12).u32()) << 32;
 
         if (type == Main) {
             m_volume.isInSet = flags & InSet;
             m_volume.hasPartNames = flags & PartNames;
             m_volume.isUnsupported = flags & EncryptedHeaders;
         } else if (type == File) {
-            addFile(flags & BeganEarlier, flags & GoesOn);
+            addFile(flags & BeganEarlier, flags & GoesOn, crc);
             m_volume.isUnsupported = flags & (Encrypted | Solid);
         } else if (type == End) {
             m_hasEnded = true;
@@ -114,7 +116,7 @@ private:
             m_volume.hasPartNames = true;
             m_volume.number = mainFlags & HasNumber ? fields.variable() : 0;
         } else if (type == File) {
-            addFile(flags & BeganEarlier, flags & GoesOn);
+            addFile(flags & BeganEarlier, flags & GoesOn, readFileCrc5(fields));
             m_volume.isUnsupported = hasEncryptionRecord(fields.skip(fields.remaining() - extraSize));
         } else if (type == Encryption) {
             m_volume.isUnsupported = true;
@@ -123,6 +125,15 @@ private:
             m_volume.hasNext = fields.variable() & 1;
         }
         return dataSize;
+    }
+
+    static std::optional<std::uint32_t> readFileCrc5(Fields fields)
+    {
+        enum Flag { HasTime = 0x02, HasCrc = 0x04 };
+        const std::uint64_t flags = fields.variable();
+        fields.variable(); // The size.
+        fields.variable(); // The attributes.
+        return flags & HasCrc ? std::optional(fields.skip(flags & HasTime ? 4 : 0).u32()) : std::nullopt;
     }
 
     static bool hasEncryptionRecord(Fields records)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive-library/engine/Backend.h"
 #include "archive-library/engine/io/Source.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ struct RarVolume
     bool hasNext = false;
     /// Encrypted, or solid in version 4: we have no decoder for those.
     bool isUnsupported = false;
-    /// Those that begin in this volume.
-    std::int64_t itemCount = 0;
+    /// Of the items that end in this volume.
+    Checksums crcs;
 };
 
 bool startsLikeRar(std::string_view head);

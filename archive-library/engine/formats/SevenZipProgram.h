@@ -20,8 +20,7 @@ struct ProgramArchive
 struct ProgramListing
 {
     std::vector<Item> items;
-    /// One for each item.
-    std::vector<std::optional<std::uint32_t>> crcs;
+    Checksums crcs;
     /// Each chain of coders in use, without parameters: "BCJ LZMA2".
     std::set<std::string> methods;
 };

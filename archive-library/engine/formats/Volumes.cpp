@@ -134,7 +134,7 @@ Path rarVolumeName(const Path &file, bool hasPartNames, size_t index)
 
 RarVolume readSupportedRar(const Source &file, const Operation &operation)
 {
-    const RarVolume volume = readRarHeaders(file, operation);
+    RarVolume volume = readRarHeaders(file, operation);
     if (volume.isUnsupported)
         throw Failure{NotSupported};
     return volume;
@@ -157,15 +157,15 @@ RarSet findRarSet(const Source &file, const Operation &operation)
 {
     const RarVolume given = readSupportedRar(file, operation);
     if (!given.isInSet || (given.number == 0 && !given.hasNext))
-        return {file, given.itemCount};
+        return {file, given.crcs};
 
     const auto name = [&](size_t index) { return rarVolumeName(file.files().front(), given.hasPartNames, index); };
-    RarSet set{Source(name(0)), 0};
+    RarSet set{Source(name(0))};
     for (size_t index = 0;; ++index) {
         const RarVolume volume = readSupportedRar(Source(name(index)), operation);
         if (!volume.isInSet || volume.number.value_or(index) != index || (index == 0 && volume.continuesEarlier))
             throw Failure{InputError};
-        set.itemCount += volume.itemCount;
+        set.crcs.insert(set.crcs.end(), volume.crcs.begin(), volume.crcs.end());
         if (!volume.hasNext)
             break;
         set.source.append(name(index + 1));

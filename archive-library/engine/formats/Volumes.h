@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive-library/engine/Backend.h"
 #include "archive-library/engine/io/Source.h"
 
 // Finds the set that a file belongs to. Names only say where to look: the content says where a set ends, so a
@@ -15,7 +16,7 @@ Source withOtherVolumes(const Source &file, const Operation &operation);
 struct RarSet
 {
     Source source;
-    std::int64_t itemCount;
+    Checksums crcs;
 };
 
 /// ".part1.rar", ".part2.rar", ..., or ".rar", ".r00", ..., or the one file.

@@ -1,0 +1,239 @@
+#include "tests/archive-library/engine/HandMade.h"
+#include "tests/archive-library/engine/Reading.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+/// Extracts into "box/out", next to a folder that must not change.
+class Escape : public Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile("box/outside/victim", "precious");
+        m_before = outside();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(outside(), m_before);
+        EXPECT_THAT(namesIn("box"), ElementsAre("out", "outside"));
+    }
+
+private:
+    static QByteArray outside() { return shell("find box/outside -printf '%p %m %n %s %T@ %C@\\n'"); }
+
+    QByteArray m_before;
+};
+
+} // namespace
+
+TEST_F(Escape, NamesAreSanitized)
+{
+    const std::string absolute = homePath("box/outside/new").toStdString();
+    for (const auto make : {zipOf, tarOf, windowsZipOf}) {
+        Reading reading(writeFile("a", make({{"../outside/victim"}, {absolute}, {"a/./../../b"}, {".."}, {"."}})));
+        ASSERT_EQ(reading.extract("box/out"), Success);
+        EXPECT_EQ(reading.written.size() + reading.failed.size(), 5);
+        EXPECT_THAT(reading.written, IsSupersetOf({absolute.c_str() + 1, "a/__/__/b", "_"}));
+    }
+    Reading reading(writeFile("a", windowsZipOf({{"..\\outside\\victim"}, {std::string("..\0/x", 5)}})));
+    ASSERT_EQ(reading.extract("box/out"), Success);
+    EXPECT_THAT(reading.written, ElementsAre(".._/x", "__/outside/victim"));
+}
+
+TEST_F(Escape, NothingGoesThroughALink)
+{
+    const Members links = {symbolicLink("folder", "../outside"), symbolicLink("file", "../outside/victim")};
+    const Members attack = {
+        {"folder/victim"}, {"folder/deeper/new"}, folder("folder", 0), {"file", "replaced", S_IFREG}};
+    Members both = links;
+    both.insert(both.end(), attack.begin(), attack.end());
+    const auto expectRefused = [](Reading &reading, bool isShared) {
+        ASSERT_EQ(reading.extract("box/out", isShared), Success);
+        EXPECT_THAT(reading.failed, ElementsAre(Key("folder"), Key("folder/deeper/new"), Key("folder/victim")));
+        EXPECT_TRUE(S_ISREG(statusOf("box/out/file").st_mode));
+    };
+    for (const auto make : {zipOf, tarOf}) {
+        Reading atOnce(writeFile("both", make(both)));
+        expectRefused(atOnce, false);
+
+        ASSERT_EQ(Reading(writeFile("links", make(links))).extract("box/out"), Success);
+        Reading later(writeFile("attack", make(attack)));
+        expectRefused(later, true);
+    }
+}
+
+TEST_F(Escape, HardLinksReachOnlyWhatWasWritten)
+{
+    Reading reading(writeFile("a", tarOf({hardLink("relative", "../outside/victim"),
+                                          hardLink("absolute", homePath("box/outside/victim").toStdString()),
+                                          symbolicLink("way", "../outside"),
+                                          hardLink("through", "way/victim"),
+                                          hardLink("self", "self"),
+                                          symbolicLink("soft", "../outside/victim"),
+                                          hardLink("twin", "soft"),
+                                          {"twin", "replaced"}})));
+    ASSERT_EQ(reading.extract("box/out"), Success);
+    EXPECT_THAT(reading.failed, ElementsAre(Key("absolute"), Key("relative"), Key("self"), Key("through")));
+    EXPECT_THAT(namesIn("box/out"), ElementsAre("soft", "twin", "way"));
+}
+
+TEST_F(Escape, TheRarSampleStaysInside)
+{
+    makeFolder("box/out");
+    SKIP_WITHOUT_SAMPLES();
+    Reading reading(samplePath("rar5-evil-symlink-traversal.rar"));
+    reading.extract("box/out");
+    EXPECT_THAT(reading.failed, SizeIs(1));
+}
+
+TEST(BadInput, DevicesAndSetIdBitsAreNotRestored)
+{
+    Reading reading(
+        writeFile("a", tarOf({{"null", "", S_IFCHR | 0666}, {"su", "x", S_IFREG | 06755}, folder("d", 02755)})));
+    ASSERT_EQ(reading.extract(), Success);
+    EXPECT_THAT(reading.failed, ElementsAre(Pair("null", NotSupported)));
+    EXPECT_EQ(shell("cd out; stat -c '%n %a' *"), "d 755\nsu 755\n");
+}
+
+TEST(BadInput, DeepNamesAreWrittenAndOverlongOnesFail)
+{
+    const std::string deep = QByteArray("d/").repeated(5000).toStdString() + "f";
+    const std::string overlong(300, 'n');
+    for (const auto make : {zipOf, tarOf}) {
+        Reading reading(writeFile("a", make({{overlong}, {deep}, {overlong + "/f"}, {"fine"}})));
+        for (const bool isShared : {false, true}) {
+            ASSERT_EQ(reading.extract("out", isShared), Success);
+            EXPECT_THAT(reading.written, ElementsAre(deep.c_str(), "fine"));
+            EXPECT_THAT(reading.failed, SizeIs(2));
+            EXPECT_THAT(namesIn("out"), ElementsAre("d", "fine"));
+        }
+    }
+}
+
+TEST(BadInput, OfTwoEntriesWithOneNameTheLaterWins)
+{
+    Members members;
+    for (int i = 0; i < 200; ++i)
+        members.push_back({"same", std::string(i % 2 ? 10 : 100'000, 'x') + std::to_string(i)});
+    Reading zip(writeFile("a.zip", zipOf(members)));
+    ASSERT_TRUE(zip.extractsCleanly());
+    EXPECT_EQ(readFile("out/same"), "xxxxxxxxxx199");
+
+    Reading tar(writeFile("a.tar", tarOf({{"f", "old"}, hardLink("kept", "f"), {"f", "new"}, hardLink("f", "f")})));
+    ASSERT_TRUE(tar.extractsCleanly());
+    EXPECT_THAT(namesIn("out"), ElementsAre("f", "kept"));
+    EXPECT_EQ(readFile("out/kept") + readFile("out/f"), "oldnew");
+}
+
+TEST(BadInput, ADamagedEntryFailsAloneAndLeavesNothing)
+{
+    writeFile("1", randomBytes(1000));
+    writeFile("2", randomBytes(1'500'000, 2));
+    writeFile("3", randomBytes(1000, 3));
+    for (const QString pack : {"zip -q0 a.x", "7zz a -t7z -mx0 a.x", "7zz a -t7z -m0=Swap2 a.x"}) {
+        shell("rm -f a.x; " + pack + " 1 2 3");
+        damage("a.x", 700'000);
+        Reading reading("a.x");
+        for (const bool isShared : {false, true}) {
+            EXPECT_EQ(reading.extract("out", isShared), Success) << pack.toStdString();
+            EXPECT_THAT(reading.failed, ElementsAre(Pair("2", DecompressionFailed)));
+            EXPECT_THAT(namesIn("out"), ElementsAre("1", "3"));
+        }
+    }
+}
+
+TEST(BadInput, EveryChecksumIsVerified)
+{
+    // Compressors store random bytes as they are, so that nothing but the checksum shows a changed one.
+    writeFile("f", randomBytes(200'000));
+    QStringList commands = {"zip -q a.zip f; mv a.zip a", "7zz a -t7z a. f"};
+    for (const QString compressor : {"gzip", "bzip2", "xz", "zstd", "lz4", "lzip"})
+        commands << compressor + " <f >a"
+                 << "bsdtar -cf - f | " + compressor + " >a";
+    for (const QString &command : commands) {
+        shell("rm -f a; " + command);
+        const QByteArray whole = readFile("a");
+        damage("a", 100'000);
+        EXPECT_FALSE(Reading("a").extractsCleanly()) << command.toStdString();
+        for (const int lost : {1, 4, 8})
+            EXPECT_FALSE(Reading(writeFile("a", whole.chopped(lost))).extractsCleanly())
+                << command.toStdString() << " less " << lost;
+    }
+    shell("bsdtar --format xar -cf a f");
+    damage("a", 100'000);
+    EXPECT_FALSE(Reading("a").extractsCleanly());
+    writeFile("a", lhaOf({{"f", "checked"}}).replace("checked", "changed"));
+    EXPECT_FALSE(Reading("a").extractsCleanly());
+}
+
+TEST(BadInput, RarDamageIsNoticed)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const std::pair<const char *, int> places[] = {{"rar5-crc.rar", 1000}, {"rar5-solid.rar", 80}};
+    for (const auto &[sample, offset] : places) {
+        damage(writeFile("a", readFile(samplePath(sample))), offset);
+        EXPECT_FALSE(Reading("a").extractsCleanly()) << sample;
+        EXPECT_EQ(Reading(writeFile("a", readFile(samplePath(sample)).chopped(8))).extract(), IllegalData) << sample;
+    }
+    shell("cat \"$ARCHIVE_SAMPLES\"/rar3-old.rar >a.rar; for n in 0 1; do cat \"$ARCHIVE_SAMPLES\"/rar3-old.r0$n "
+          ">a.r0$n; done");
+    damage("a.r00", 50'000);
+    EXPECT_FALSE(Reading("a.rar").extractsCleanly());
+}
+
+TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
+{
+    const QByteArray tar = tarOf({{"one"}, {"two", ""}, {"three"}});
+    const QByteArray inner = zipOf({{"inner"}});
+    const QByteArray outer = zipOf({{"inner.zip", inner.toStdString()}, {"more"}});
+    const QByteArray cases[] = {
+        tar.left(1024),
+        QByteArray(tar).replace(1024, 512, QByteArray(512, '\0')),
+        outer.left(outer.indexOf(inner) + inner.size()),
+        lhaOf({{"one"}, {"two"}}).chopped(20),
+    };
+    for (const QByteArray &bytes : cases)
+        EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;
+}
+
+TEST(BadInput, WhatIsNoArchiveIsRefused)
+{
+    for (const QByteArray &bytes : {QByteArray(), QByteArray("text\n").repeated(999), QByteArray(9999, '\0')}) {
+        EXPECT_EQ(Reading(writeFile("a.zip", bytes)).extract(), NotSupported);
+        EXPECT_FALSE(QFileInfo::exists("out"));
+    }
+    shell("mkfifo pipe");
+    for (const char *path : {"missing", ".", "pipe"})
+        EXPECT_EQ(Extractor::open(path), nullptr) << path;
+}
+
+TEST(BadInput, AFullDiskOrAnUnwritableFolderEndsTheOperation)
+{
+    const Members members = {{"one", std::string(200'000, 'x')}, {"two", std::string(2'000'000, 'x')}};
+    Reading zip(writeFile("a.zip", zipOf(members)));
+    Reading tar(writeFile("a.tar", tarOf(members)));
+    rlimit original = {};
+    getrlimit(RLIMIT_FSIZE, &original);
+    const rlimit tight{100'000, original.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &original); });
+
+    for (Reading *reading : {&zip, &tar}) {
+        EXPECT_EQ(reading->extract(), OutputError);
+        EXPECT_THAT(reading->failed, IsEmpty());
+        EXPECT_THAT(namesIn("out"), IsEmpty());
+        EXPECT_EQ(reading->extract("a.zip/out"), OutputError);
+    }
+}

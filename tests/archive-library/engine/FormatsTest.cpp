@@ -1,0 +1,228 @@
+#include "tests/archive-library/engine/HandMade.h"
+#include "tests/archive-library/engine/Reading.h"
+
+#include <QFileInfo>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+struct Format
+{
+    const char *name;
+    /// Packs the folder "t" into the file "a", whose name says nothing.
+    const char *command;
+    bool keepsHardLinks = false;
+};
+
+const Format formats[] = {
+    {"Zip", "zip -qry a.zip t; mv a.zip a"},
+    {"ZipStored", "zip -qry0 a.zip t; mv a.zip a"},
+    {"Zip64", "zip -qry -fz a.zip t; mv a.zip a"},
+    {"ZipStreamed", "bsdtar --format zip -cf - t | cat >a"},
+    {"ZipAfterOtherData", "zip -qry a.zip t; (seq 1000; cat a.zip) >a"},
+    {"Zip64AfterAProgram", "zip -qry -fz a.zip t; cat /bin/true a.zip >a"},
+    {"ZipDeflate64", "7zz a -snl -tzip -mm=Deflate64 a. t"},
+    {"ZipBzip2", "7zz a -snl -tzip -mm=BZip2 a. t"},
+    {"ZipLzma", "7zz a -snl -tzip -mm=LZMA a. t"},
+    {"ZipLzmaAfterOtherData", "7zz a -snl -tzip -mm=LZMA a.zip t; (seq 1000; cat a.zip) >a"},
+    {"ZipTraditional", "zip -qry -P secret a.zip t; mv a.zip a"},
+    {"ZipAes128", "7zz a -snl -tzip -mem=AES128 -psecret a. t"},
+    {"ZipAes256", "bsdtar --format zip --options encryption=aes256 --passphrase secret -cf a t"},
+    {"ZipAesBzip2", "7zz a -snl -tzip -mm=BZip2 -mem=AES192 -psecret a. t"},
+    {"ZipInGzip", "zip -qry a.zip t; gzip <a.zip >a"},
+    {"SevenZip", "7zz a -snl -t7z a. t"},
+    {"SevenZipOfBsdtar", "bsdtar --format 7zip -cf a t"},
+    {"SevenZipDeflate64", "7zz a -snl -t7z -m0=Deflate64 a. t"},
+    {"SevenZipEncrypted", "7zz a -snl -t7z -psecret a. t"},
+    {"SevenZipEncryptedNames", "7zz a -snl -t7z -psecret -mhe a. t"},
+    {"SevenZipInXz", "7zz a -snl a.7z t; xz -0 <a.7z >a"},
+    {"Tar", "bsdtar -cf a t", true},
+    {"TarOfItsFolder", "mkdir in; mv t in; bsdtar -C in -cf a .; mv in/t .", true},
+    {"TarGzip", "bsdtar -cf - t | gzip >a", true},
+    {"TarGzipMembers", "bsdtar -cf - t | split -b 100k --filter=gzip >a; head -c 99 /dev/zero >>a", true},
+    {"TarBzip2", "bsdtar -cf - t | bzip2 >a", true},
+    {"TarXz", "bsdtar -cf - t | xz -0 >a", true},
+    {"TarZstd", "bsdtar -cf - t | zstd >a", true},
+    {"TarLz4", "bsdtar -cf - t | lz4 >a", true},
+    {"TarLzip", "bsdtar -cf - t | lzip -0 >a", true},
+    {"TarCompress", "bsdtar -Zcf a t", true},
+    {"Iso", "mkdir in; mv t in; bsdtar -C in --format iso9660 --options rockridge=strict -cf a .; mv in/t .", true},
+    {"CpioNew", "bsdtar --format newc -cf a t", true},
+    {"CpioOldInGzip", "bsdtar --format odc -zcf a t", true},
+    {"Xar", "bsdtar --format xar -cf a t", true},
+};
+
+class Formats : public TestWithParam<Format>
+{
+protected:
+    void SetUp() override
+    {
+        writeFile("t/large", randomBytes(300'000).toHex().repeated(2));
+        writeFile("t/sub/random", randomBytes(200'000, 2));
+        writeFile("t/sub/é 日本.txt", "text");
+        writeFile("t/nothing", "");
+        writeFile("t/run", "#!/bin/sh\n");
+        shell("cd t; mkdir empty; ln -s sub/random link; ln run same; chmod 751 run; chmod 600 large; chmod 550 sub;"
+              "find . -exec touch -h -d '2011-02-03 04:05:06' {} +; touch -d 2001-01-01 run empty");
+        shell(GetParam().command);
+    }
+
+    static QByteArray propertiesIn(const QString &folder)
+    {
+        return shell("cd " + folder + "; find t -printf '%p %y %m %Ts %l\\n' | sort");
+    }
+};
+
+} // namespace
+
+TEST_P(Formats, ComeBackAsTheyWentIn)
+{
+    Reading reading("a", "secret");
+    ASSERT_TRUE(reading.extractsCleanly());
+    shell("diff -r --no-dereference t out/t");
+    EXPECT_EQ(propertiesIn("out").toStdString(), propertiesIn(".").toStdString());
+    EXPECT_EQ(statusOf("out/t/run").st_nlink, GetParam().keepsHardLinks ? 2 : 1);
+    EXPECT_EQ(reading.fractions.back(), 1);
+    EXPECT_THAT(reading.encodingQuestions, IsEmpty());
+
+    ASSERT_EQ(reading.list(), Success);
+    EXPECT_EQ(reading.listed, reading.written);
+    EXPECT_EQ(reading.extractor->parsedCount(), 10);
+    EXPECT_THAT(reading.entries, Contains(AllOf(Field(&Entry::path, "t/large"), Field(&Entry::size, 1'200'000))));
+    EXPECT_THAT(reading.entries, Contains(AllOf(Field(&Entry::path, "t/empty"), Field(&Entry::isDirectory, true))));
+
+    // Whichever of the two linked names holds the data, each can be had without the other.
+    for (const QString path : {"t/run", "t/same", "t/sub/random"}) {
+        reading.wants = [&](const Entry &entry) { return entry.path == path.toStdString(); };
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(shell("cd out; find t ! -type d").trimmed(), path.toUtf8());
+        EXPECT_EQ(readFile("out/" + path), readFile(path));
+    }
+}
+
+TEST_P(Formats, NeverPassForWholeWhenCutShort)
+{
+    const QByteArray whole = readFile("a");
+    for (const qsizetype size : {whole.size() / 100, whole.size() / 3, whole.size() / 2 / 512 * 512}) {
+        EXPECT_FALSE(Reading(writeFile("cut", whole.left(size)), "secret").extractsCleanly()) << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, Formats, ValuesIn(formats), [](const auto &info) { return info.param.name; });
+
+TEST(OtherFormats, CabLhaAndWindowsZipHaveBackslashPaths)
+{
+    for (const auto make : {cabOf, lhaOf, windowsZipOf}) {
+        Reading reading(writeFile("a", make({{"one.txt", "first"}, {"in\\side\\two.txt", "second"}})));
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_THAT(treeOf("out"), ElementsAre("in/", "in/side/", "in/side/two.txt", "one.txt"));
+        EXPECT_EQ(readFile("out/one.txt") + readFile("out/in/side/two.txt"), "firstsecond");
+        EXPECT_EQ(statusOf("out/one.txt").st_mode, statusOf("a").st_mode) << "as for any new file";
+    }
+}
+
+TEST(OtherFormats, ArGivesItsMembersWithoutItsTables)
+{
+    shell("cp /bin/true a-member-with-a-long-name; echo odd length >short; ar rcs a a-member-with-a-long-name short");
+    Reading reading("a");
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_THAT(namesIn("out"), ElementsAre("a-member-with-a-long-name", "short"));
+    shell("cmp /bin/true out/a-member-with-a-long-name; cmp short out/short");
+}
+
+TEST(OtherFormats, ACompressorAroundAPlainFileGivesThatFile)
+{
+    // Zeros also pass for an empty tar.
+    for (const QByteArray &content : {randomBytes(300'000), QByteArray(5000, '\0'), QByteArray()}) {
+        writeFile("plain", content);
+        for (const QString compressor : {"gzip -c", "bzip2 -c", "xz -c", "zstd -c", "lz4 -c", "lzip -c", "xz -cFlzma",
+                                         "bsdtar --format raw -Zcf notes.txt.x"}) {
+            if (content.isEmpty() && compressor.startsWith("bsdtar"))
+                continue;
+            SCOPED_TRACE(compressor.toStdString() + " " + std::to_string(content.size()));
+            shell(compressor + " plain >notes.txt.x");
+            Reading reading("notes.txt.x");
+            ASSERT_TRUE(reading.extractsCleanly());
+            EXPECT_THAT(namesIn("out"), ElementsAre("notes.txt"));
+            EXPECT_EQ(readFile("out/notes.txt"), content);
+        }
+    }
+}
+
+TEST(OtherFormats, AnArchiveThatIsAnEntryStaysAFile)
+{
+    const QByteArray inner = zipOf({{"inner"}});
+    // The name is also how bzip2 begins.
+    Reading reading(writeFile("a.zip", tarOf({{"BZh91AY&SY.zip", inner.toStdString()}})));
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_EQ(readFile("out/BZh91AY&SY.zip"), inner);
+}
+
+TEST(OtherFormats, SparseFilesKeepTheirHoles)
+{
+    shell("truncate -s 20M holes; echo middle >>holes; truncate -s 40M holes;"
+          "truncate -s 64K small; echo end >>small; tar -Scf a holes small");
+    ASSERT_TRUE(Reading("a").extractsCleanly());
+    shell("cmp holes out/holes; cmp small out/small");
+    EXPECT_LE(statusOf("out/holes").st_blocks, statusOf("holes").st_blocks + 64);
+}
+
+TEST(OtherFormats, AnArchivesNameIsNoSwitchOrPatternToTheProgram)
+{
+    shell("echo right >f; 7zz a -psecret right.7z f; echo other >f; 7zz a -psecret -- -other.7z f");
+    for (const QString name : {"-*.7z", "@list", "a\n----------\nPath = forged\nSize = 3\n"}) {
+        Reading reading(QFileInfo(writeFile(name, readFile("right.7z"))).fileName(), "secret");
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_THAT(reading.written, ElementsAre("f"));
+        EXPECT_EQ(readFile("out/f"), "right\n");
+    }
+}
+
+TEST(OtherFormats, AnEntrysNameCannotForgeTheProgramsListing)
+{
+    writeFile("t/a\nSize = 1\n\nPath = forged", "first");
+    writeFile("t/b", "second");
+    shell("cd t; 7zz a -psecret ../a.7z .");
+    Reading reading("a.7z", "secret");
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_THAT(reading.written, ElementsAre("a_Size = 1__Path = forged", "b"));
+    EXPECT_EQ(readFile("out/b"), "second");
+}
+
+TEST(Rar, SamplesGiveTheirFiles)
+{
+    SKIP_WITHOUT_SAMPLES();
+    const auto extracted = [](const char *sample) {
+        Reading reading(samplePath(sample));
+        EXPECT_TRUE(reading.extractsCleanly()) << sample;
+        EXPECT_EQ(reading.list(), Success);
+        EXPECT_EQ(reading.listed, reading.written);
+        return treeOf("out");
+    };
+    for (const char *sample : {"rar5-crc.rar", "rar5-solid.rar"}) {
+        EXPECT_THAT(extracted(sample), ElementsAre("stest1.txt", "stest2.txt"));
+        EXPECT_EQ(readFile("out/stest2.txt"), shell("seq -w 0 511"));
+    }
+    for (const char *sample : {"rar3-subdirs.rar", "rar5-subdirs.rar"})
+        EXPECT_THAT(extracted(sample),
+                    IsSupersetOf({"sub/empty/", "sub/with space/long fn.txt", "sub/üȵĩöḋè/file.txt"}));
+    EXPECT_THAT(extracted("unicode2.rar"), UnorderedElementsAre("𝐀𝐁𝐁𝐂.txt", "уииоотивл.txt"));
+
+    EXPECT_THAT(extracted("rar5-hlink.rar"), SizeIs(3));
+    EXPECT_EQ(statusOf("out/stest1.txt").st_nlink, 3);
+    EXPECT_THAT(extracted("rar5-symlink-unix.rar"), SizeIs(3));
+    EXPECT_EQ(std::filesystem::read_symlink("out/data_link"), "data.txt");
+}
+
+TEST(Rar, WhatCannotBeDecodedIsRefusedWithoutAQuestion)
+{
+    SKIP_WITHOUT_SAMPLES();
+    for (const char *sample : {"rar5-psw.rar", "rar5-hpsw.rar", "rar3-solid.rar"}) {
+        Reading reading(samplePath(sample), "password");
+        EXPECT_EQ(reading.extract(), NotSupported) << sample;
+        EXPECT_EQ(reading.passwordQuestions, 0);
+        EXPECT_FALSE(QFileInfo::exists("out"));
+    }
+}

@@ -1,0 +1,139 @@
+#include "tests/archive-library/engine/HandMade.h"
+
+#include "archive-library/engine/io/Input.h"
+#include "archive-library/zip-writer/Format.h"
+
+#include <numeric>
+
+using zipwriter::Bytes;
+
+namespace {
+
+constexpr int dosDate = (2020 - 1980) << 9 | 1 << 5 | 1;
+
+QByteArray arrayOf(const Bytes &bytes)
+{
+    return QByteArray::fromStdString(bytes.str());
+}
+
+unsigned byteSum(const std::string &bytes)
+{
+    return std::accumulate(bytes.begin(), bytes.end(), 0U, [](unsigned sum, uint8_t byte) { return sum + byte; });
+}
+
+std::string tarRecord(const std::string &name, char type, mode_t mode, const std::string &link, const std::string &data)
+{
+    std::string header(512, '\0');
+    const auto put = [&](size_t offset, const std::string &text) { text.copy(&header[offset], 100); };
+    const auto octal = [](size_t value, int digits) {
+        return QByteArray::number(qulonglong(value), 8).rightJustified(digits, '0').toStdString();
+    };
+    put(0, name);
+    put(100, octal(mode & 07777, 7));
+    put(124, octal(data.size(), 11));
+    put(136, octal(1'000'000'000, 11));
+    put(148, std::string(8, ' ') + type + link);
+    put(257, "ustar  ");
+    put(148, octal(byteSum(header), 6) + '\0');
+    return header + data + std::string(-data.size() % 512, '\0');
+}
+
+char tarType(const Member &member)
+{
+    if (member.isHardLink)
+        return '1';
+    switch (member.mode & S_IFMT) {
+    case S_IFLNK:
+        return '2';
+    case S_IFCHR:
+        return '3';
+    case S_IFDIR:
+        return '5';
+    default:
+        return '0';
+    }
+}
+
+QByteArray zipFromHost(const Members &members, uint8_t host)
+{
+    Bytes entries;
+    Bytes directory;
+    for (const Member &member : members) {
+        Bytes common;
+        common.u16(20).u16(0).u16(0).u16(0).u16(dosDate).u32(engine::crc32Of(member.content));
+        common.u32(member.content.size()).u32(member.content.size()).u16(member.name.size()).u16(0);
+        directory.text("PK\1\2").u8(20).u8(host).text(common.str()).u16(0).u16(0).u16(0);
+        directory.u32(host == 0 ? 0 : member.mode << 16).u32(entries.str().size()).text(member.name);
+        entries.text("PK\3\4").text(common.str()).text(member.name).text(member.content);
+    }
+    Bytes end;
+    end.text("PK\5\6").u32(0).u16(members.size()).u16(members.size());
+    end.u32(directory.str().size()).u32(entries.str().size()).u16(0);
+    return arrayOf(entries) + arrayOf(directory) + arrayOf(end);
+}
+
+uint16_t lhaCrc(const std::string &bytes)
+{
+    uint16_t crc = 0;
+    for (const uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? 0xa001 : 0);
+    }
+    return crc;
+}
+
+} // namespace
+
+QByteArray tarOf(const Members &members)
+{
+    std::string tar;
+    for (const Member &member : members) {
+        if (member.name.size() > 100)
+            tar += tarRecord("././@LongLink", 'L', 0, "", member.name + '\0');
+        const char type = tarType(member);
+        const bool isLink = type == '1' || type == '2';
+        tar +=
+            tarRecord(member.name, type, member.mode, isLink ? member.content : "", type == '0' ? member.content : "");
+    }
+    return QByteArray::fromStdString(tar + std::string(1024, '\0'));
+}
+
+QByteArray zipOf(const Members &members)
+{
+    return zipFromHost(members, 3);
+}
+
+QByteArray windowsZipOf(const Members &members)
+{
+    return zipFromHost(members, 0);
+}
+
+QByteArray cabOf(const Members &members)
+{
+    constexpr size_t filesOffset = 36 + 8;
+    Bytes files;
+    std::string data;
+    for (const Member &member : members) {
+        files.u32(member.content.size()).u32(data.size()).u16(0).u16(dosDate).u16(0).u16(0x20).text(member.name).u8(0);
+        data += member.content;
+    }
+    const size_t dataOffset = filesOffset + files.str().size();
+    Bytes cab;
+    cab.text("MSCF").u32(0).u32(dataOffset + 8 + data.size()).u32(0).u32(filesOffset).u32(0);
+    cab.u8(3).u8(1).u16(1).u16(members.size()).u16(0).u16(0).u16(0);
+    cab.u32(dataOffset).u16(1).u16(0).text(files.str());
+    return arrayOf(cab.u32(0).u16(data.size()).u16(data.size()).text(data));
+}
+
+QByteArray lhaOf(const Members &members)
+{
+    Bytes lha;
+    for (const Member &member : members) {
+        Bytes header;
+        header.text("-lh0-").u32(member.content.size()).u32(member.content.size()).u16(0).u16(dosDate).u8(0x20).u8(0);
+        header.u8(member.name.size()).text(member.name).u16(lhaCrc(member.content));
+        lha.u8(header.str().size()).u8(byteSum(header.str())).text(header.str()).text(member.content);
+    }
+    return arrayOf(lha.u8(0));
+}

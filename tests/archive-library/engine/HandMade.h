@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+// Archives that no tool would write, all without compression.
+
+struct Member
+{
+    std::string name;
+    /// For a link, its target.
+    std::string content = "data";
+    mode_t mode = S_IFREG | 0644;
+    bool isHardLink = false;
+};
+
+inline Member symbolicLink(std::string name, std::string target)
+{
+    return {std::move(name), std::move(target), S_IFLNK | 0777};
+}
+
+inline Member hardLink(std::string name, std::string target)
+{
+    return {std::move(name), std::move(target), S_IFREG | 0644, true};
+}
+
+inline Member folder(std::string name, mode_t mode = 0755)
+{
+    return {std::move(name) + '/', "", S_IFDIR | mode};
+}
+
+using Members = std::vector<Member>;
+
+QByteArray tarOf(const Members &members);
+QByteArray zipOf(const Members &members);
+
+/// These hold plain files only, and their paths are parted by backslashes.
+QByteArray windowsZipOf(const Members &members);
+QByteArray cabOf(const Members &members);
+QByteArray lhaOf(const Members &members);

@@ -1,0 +1,118 @@
+#include "tests/archive-library/engine/HandMade.h"
+#include "tests/archive-library/engine/Reading.h"
+
+#include "archive-library/engine/TextEncodings.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+std::string encoded(const QString &text, const std::string &encoding)
+{
+    return encodeText(text.toStdU16String(), encoding).value();
+}
+
+} // namespace
+
+TEST(Names, LegacyEncodingsAreGuessedAndComeOutRight)
+{
+    // 表 and ソ end in a backslash in Shift JIS, 功 in Big5. 目录 in GBK is also valid UTF-8.
+    const std::pair<const char *, QStringList> cases[] = {
+        {"Shift_JIS", {"表/ソフトウェアの説明書.txt", "新しいフォルダ/会議の資料です.txt", "写真.jpg"}},
+        {"GBK", {"目录/readme.txt", "目录/中文文件名称.txt", "我的文档/工作报告和会议记录.doc", "新建文件夹/图片.jpg"}},
+        {"Big5", {"成功/繁體中文檔案名稱.txt", "我的文件/工作報告與會議記錄.doc", "新增資料夾/圖片.jpg"}},
+        {"EUC-KR", {"새 폴더/한국어 파일 이름.txt", "내 문서/회의 자료와 보고서.doc", "사진.jpg"}},
+        {"IBM866", {"Новая папка/отчет о работе.txt", "Мои документы/письмо другу.doc", "фотография.jpg"}},
+    };
+    for (auto [encoding, paths] : cases) {
+        paths << "plain.txt";
+        paths.sort();
+        for (const auto make : {zipOf, tarOf, windowsZipOf, cabOf, lhaOf}) {
+            SCOPED_TRACE(encoding + make({{"x"}}).left(8).toHex().toStdString());
+            Members members;
+            for (const QString &path : paths) {
+                const QString stored = make == zipOf || make == tarOf ? path : QString(path).replace('/', '\\');
+                members.push_back({encoded(stored, encoding), path.toStdString()});
+            }
+            writeFile("a", make(members));
+
+            Reading unlisted("a");
+            ASSERT_TRUE(unlisted.extractsCleanly());
+            EXPECT_EQ(unlisted.written, paths);
+            EXPECT_THAT(unlisted.encodingQuestions,
+                        ElementsAre(Field(&UndecodedNames::detectedEncoding, canonicalEncodingName(encoding))));
+            EXPECT_EQ(shell("find out -type f | wc -l").toInt(), paths.size());
+            for (const QString &path : paths)
+                EXPECT_EQ(readFile("out/" + path), path.toUtf8());
+
+            Reading listed("a");
+            ASSERT_EQ(listed.list(), Success);
+            listed.givenEncoding = "IBM437";
+            ASSERT_TRUE(listed.extractsCleanly());
+            EXPECT_EQ(listed.listed, paths);
+            EXPECT_EQ(listed.written, paths);
+        }
+    }
+}
+
+TEST(Names, Utf8RaisesNoQuestionAndStaysAmongOthers)
+{
+    for (const auto make : {zipOf, tarOf}) {
+        Reading clean(writeFile("a", make({{"日本語"}, {"café"}, {"©"}, {"back\\slash"}})));
+        ASSERT_TRUE(clean.extractsCleanly());
+        EXPECT_THAT(namesIn("out"), UnorderedElementsAre("日本語", "café", "©", "back\\slash"));
+        EXPECT_THAT(clean.encodingQuestions, IsEmpty());
+
+        Reading mixed(writeFile("b", make({{"日本語"}, {"café"}, {"©"}, {"th\xe9"}})));
+        mixed.givenEncoding = "windows-1252";
+        ASSERT_TRUE(mixed.extractsCleanly());
+        EXPECT_THAT(namesIn("out"), UnorderedElementsAre("日本語", "café", "©", "thé"));
+    }
+}
+
+TEST(Names, ThatTheChosenEncodingCannotDecodeStayApart)
+{
+    Reading reading(writeFile("a", zipOf({{"a\xe8"}, {"a\xe9"}})));
+    reading.givenEncoding = "UTF-8";
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_THAT(namesIn("out"), ElementsAre("a%E8", "a%E9"));
+}
+
+TEST(Names, AStreamsLinksAndRefusalsWaitForTheEncodingToo)
+{
+    Reading reading(writeFile("a", tarOf({folder("\xe0", 0700),
+                                          {"\xe0/\xe9"},
+                                          {"._\xe9"},
+                                          hardLink("hard", "\xe0/\xe9"),
+                                          symbolicLink("soft", "\xe0/\xe9"),
+                                          hardLink("orphan", "._\xe9")})));
+    reading.givenEncoding = "ISO-8859-1";
+    reading.wants = [](const Entry &entry) { return !entry.isResourceFork; };
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_THAT(treeOf("out"), UnorderedElementsAre("à/", "à/é", "hard", "soft", "orphan"));
+    EXPECT_EQ(readFile("out/hard") + readFile("out/soft") + readFile("out/orphan"), "datadatadata");
+    EXPECT_EQ(statusOf("out/à").st_mode & 0777, 0700);
+}
+
+TEST(Names, ResourceForksAreMarked)
+{
+    Reading reading(
+        writeFile("a", zipOf({folder("__MACOSX"), {"__MACOSX/d/x"}, {"d/._x"}, {"d/x._y"}, {"__MACOSX2"}})));
+    reading.wants = [](const Entry &entry) { return !entry.isResourceFork; };
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_THAT(reading.written, ElementsAre("__MACOSX2", "d/x._y"));
+}
+
+TEST(TextEncodings, EveryListedOneWorksAndIsKnownByItsAliases)
+{
+    for (const std::string &name : encodingNames()) {
+        EXPECT_EQ(decodeText("a/b", name), u"a/b") << name;
+        EXPECT_EQ(canonicalEncodingName(name), name);
+    }
+    EXPECT_EQ(canonicalEncodingName("sjis"), "Shift_JIS");
+    EXPECT_EQ(canonicalEncodingName("CP866"), "IBM866");
+    EXPECT_EQ(canonicalEncodingName("nonsense"), "");
+    EXPECT_EQ(decodeText("\x95", "Shift_JIS"), std::nullopt);
+    EXPECT_EQ(encodeText(u"日", "IBM866"), std::nullopt);
+}

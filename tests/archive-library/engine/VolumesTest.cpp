@@ -1,0 +1,86 @@
+#include "tests/archive-library/engine/Reading.h"
+
+#include <QFile>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+/// From any volume the same files and the same set, and without any one of them nothing.
+void expectSet(const QStringList &volumes, const std::function<void()> &expectFiles)
+{
+    for (const QString &volume : volumes) {
+        SCOPED_TRACE(volume.toStdString());
+        Reading reading(volume, "secret");
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(reading.volumes(), volumes);
+        expectFiles();
+
+        ASSERT_TRUE(QFile::rename(volume, "away"));
+        for (const QString &other : volumes) {
+            if (other != volume) {
+                EXPECT_EQ(Reading(other, "secret").list(), InputError) << other.toStdString();
+            }
+        }
+        ASSERT_TRUE(QFile::rename("away", volume));
+    }
+}
+
+} // namespace
+
+TEST(Volumes, ZipAndSevenZipSetsOpenFromAnyVolume)
+{
+    const QStringList split = {"a.z01", "a.z02", "a.zip"};
+    const QStringList zip = {"a.zip.001", "a.zip.002", "a.zip.003"};
+    const QStringList sevenZip = {"a.7z.001", "a.7z.002", "a.7z.003"};
+    const std::pair<const char *, QStringList> sets[] = {
+        {"zip -qr -s 64k a.zip t", split},
+        {"zip -qr -s 64k -fz -P secret a.zip t", split},
+        {"zip -qr -s 64k -Z bzip2 a.zip t", split},
+        {"zip -qr -s 64k a.zip t; for e in z01 z02 zip; do mv a.$e a.${e^^}; done", {"a.Z01", "a.Z02", "a.ZIP"}},
+        {"7zz a -v64k a.zip t", zip},
+        {"7zz a -v64k -mm=LZMA a.zip t", zip},
+        {"7zz a -v20k -v64k a.7z t", sevenZip},
+        {"7zz a -v64k -psecret -mhe a.7z t", sevenZip},
+    };
+    writeFile("t/first", randomBytes(100'000));
+    writeFile("t/second", randomBytes(40'000, 2));
+    writeFile("t/text", QByteArray(9000, 'x'));
+    for (const auto &[command, volumes] : sets) {
+        SCOPED_TRACE(command);
+        shell(QString("rm -f a.*; %1; for left in z03 zip.004 7z.004; do seq 99 >a.$left; done").arg(command));
+        expectSet(volumes, [] { shell("diff -r t out/t"); });
+    }
+}
+
+TEST(Volumes, RarSetsOpenFromAnyVolume)
+{
+    SKIP_WITHOUT_SAMPLES();
+    shell("cp \"$ARCHIVE_SAMPLES\"/{rar5-vols.*,rar3-old.*} .; cp rar5-vols.part{3,4}.rar; cp rar3-old.r0{1,2}");
+    for (const QStringList &volumes : {QStringList{"rar5-vols.part1.rar", "rar5-vols.part2.rar", "rar5-vols.part3.rar"},
+                                       QStringList{"rar3-old.rar", "rar3-old.r00", "rar3-old.r01"}}) {
+        expectSet(volumes, [] {
+            EXPECT_EQ(statusOf("out/vols/bigfile.txt").st_size, 205'000);
+            EXPECT_EQ(statusOf("out/vols/smallfile.txt").st_size, 2050);
+        });
+    }
+}
+
+TEST(Volumes, WholeArchivesWithTheNamesOfASetStandAlone)
+{
+    shell("seq 9 >f; zip -q a.zip f; 7zz a b.7z f; for n in z01 zip.001 zip.002 2024; do cp a.zip a.$n; done;"
+          "cp b.7z b.001; cp b.7z b.002; bsdtar -zcf c.001 f; cp c.001 c.002");
+    QStringList names = {"a.zip", "a.z01", "a.zip.001", "a.zip.002", "a.2024", "b.001", "b.002", "c.001", "c.002"};
+    if (!qEnvironmentVariableIsEmpty("ARCHIVE_SAMPLES")) {
+        for (const char *name : {"d.part1.rar", "d.part2.rar", "e.rar", "e.r00"}) {
+            writeFile(name, readFile(samplePath("rar5-crc.rar")));
+            names << name;
+        }
+    }
+    for (const QString &name : names) {
+        Reading reading(name);
+        EXPECT_TRUE(reading.extractsCleanly()) << name.toStdString();
+        EXPECT_THAT(reading.volumes(), ElementsAre(name));
+    }
+}
