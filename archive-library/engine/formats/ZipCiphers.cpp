@@ -10,6 +10,9 @@ namespace engine {
 
 namespace {
 
+// OpenSSL's clean-up at exit would race with a job's thread that is still ending. Only its first call can turn it off.
+[[maybe_unused]] const int withoutCleanUpAtExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+
 constexpr auto crcTable = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
