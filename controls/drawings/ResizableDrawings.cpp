@@ -34,7 +34,9 @@ void drawPlate(QPainter &painter, const QRectF &frame, ResizingBehavior resizing
     if (plate.icon)
         painter.fillPath(plate.icon->path(), nearWhite);
     const TitleAttributes attributes{Fonts::title(plate.fontSize), plate.icon ? Qt::AlignLeft : Qt::AlignHCenter};
-    drawTitle(painter, text, attributes, Qt::white, plate.titleBox, plate.lift);
+    // Other fonts, lifted as far as Avenir, would stand visibly higher than the icon.
+    const qreal lift = plate.icon && !Fonts::isAvenirInstalled() ? 1 : plate.lift;
+    drawTitle(painter, text, attributes, Qt::white, plate.titleBox, lift);
 }
 
 } // namespace

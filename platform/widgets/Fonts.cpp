@@ -4,6 +4,12 @@
 
 #include <QFontDatabase>
 
+namespace {
+
+constexpr auto avenirFamily = "Avenir Next";
+
+} // namespace
+
 QFont Fonts::system(int size, QFont::Weight weight)
 {
     static const QString desktopFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
@@ -19,13 +25,16 @@ QFont Fonts::system(int size, QFont::Weight weight)
     return font;
 }
 
+bool Fonts::isAvenirInstalled()
+{
+    static const bool isInstalled = QFontDatabase::families().contains(avenirFamily);
+    return isInstalled;
+}
+
 QFont Fonts::title(int size)
 {
-    static const QString family = "Avenir Next";
-    static const bool isInstalled = QFontDatabase::families().contains(family);
-
     QFont font = system(size, QFont::Medium);
-    if (isInstalled)
-        font.setFamilies(QStringList{family} + font.families());
+    if (isAvenirInstalled())
+        font.setFamilies(QStringList{avenirFamily} + font.families());
     return font;
 }

@@ -15,5 +15,6 @@ QFont system(int size = systemSize, QFont::Weight weight = QFont::Normal);
 
 /// "AvenirNext-Medium" when it is installed, else the desktop's sans at medium weight.
 QFont title(int size);
+bool isAvenirInstalled();
 
 } // namespace Fonts

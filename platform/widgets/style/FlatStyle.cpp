@@ -111,6 +111,9 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     case PE_FrameFocusRect:
         return drawFocusMark(*painter, *option, widget);
     case PE_Frame:
+        // A frame that is a window is the list of a combo box.
+        return strokeRounded(*painter, option->rect, 0,
+                             widget && widget->isWindow() ? Colors::controlBorder : Colors::separator);
     case PE_FrameTabWidget:
         return strokeRounded(*painter, option->rect, 0, Colors::separator);
     case PE_FrameGroupBox:
