@@ -1,6 +1,5 @@
 #include "View Controllers/MainPage/MainWindowController.h"
 
-#include "View Controllers/MainPage/AddFilesPanel.h"
 #include "View Controllers/MainPage/ApplicationWindows.h"
 #include "View Controllers/MainPage/QNViewController.h"
 #include "View Controllers/MainPage/Separator.h"
@@ -8,12 +7,14 @@
 #include "controls/ToolbarButtons.h"
 #include "platform/Localization.h"
 #include "platform/Maker.h"
+#include "platform/widgets/OpenPanel.h"
 #include "platform/widgets/Sheet.h"
 #include "preferences/PreferenceTabViewController.h"
 #include "preferences/PreferenceWindowController.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
+#include <QFileDialog>
 
 MainWindowController::MainWindowController()
     : addFileButton(new AddFileButton), deleteFileButton(new DeleteButton), tipsButton(new TipsButton),
@@ -47,7 +48,7 @@ MainWindowController::~MainWindowController() = default;
 
 void MainWindowController::actionAdd()
 {
-    auto *panel = new AddFilesPanel;
+    QFileDialog *panel = makeOpenPanelForFilesAndFolders();
     connect(panel, &QDialog::accepted, this, [this, panel] { qnViewController->addFiles(panel->selectedUrls()); });
     presentSheet(panel, this);
 }

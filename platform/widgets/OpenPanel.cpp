@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLayout>
+#include <QLineEdit>
 
 namespace {
 
@@ -36,11 +37,23 @@ void addMessage(QLayout &layout, const QString &message)
     layout.setMenuBar(label);
 }
 
-} // namespace
+/// Qt's panel enters a folder in place of choosing it, which is right only for one whose name was typed.
+void acceptFoldersToo(QFileDialog &panel)
+{
+    const QStringList chosen = panel.selectedFiles();
+    const auto isFolder = [](const QString &path) { return QFileInfo(path).isDir(); };
+    const bool isTyped = chosen.size() == 1 && panel.findChild<QLineEdit *>("fileNameEdit")->isModified();
+    QDialog &dialog = panel;
+    if (std::ranges::any_of(chosen, isFolder) && !isTyped)
+        dialog.done(QDialog::Accepted);
+    else
+        dialog.accept();
+}
 
-QFileDialog *makeOpenPanel(const QString &message)
+QFileDialog *makePanel(const QString &message, QFileDialog::Options options)
 {
     auto *panel = new QFileDialog;
+    panel->setOptions(options);
     panel->setSupportedSchemes({"file"});
 
     // The desktop's own panel has no widgets here, and no place for a message but its title.
@@ -53,5 +66,22 @@ QFileDialog *makeOpenPanel(const QString &message)
     tidyUp(*panel);
     if (!message.isEmpty())
         addMessage(*panel->layout(), message);
+    return panel;
+}
+
+} // namespace
+
+QFileDialog *makeOpenPanel(const QString &message)
+{
+    return makePanel(message, {});
+}
+
+QFileDialog *makeOpenPanelForFilesAndFolders()
+{
+    QFileDialog *panel = makePanel({}, QFileDialog::DontUseNativeDialog);
+    panel->setFileMode(QFileDialog::ExistingFiles);
+    const auto *buttons = panel->findChild<QDialogButtonBox *>();
+    QObject::disconnect(buttons, SIGNAL(accepted()), panel, nullptr);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, panel, [panel] { acceptFoldersToo(*panel); });
     return panel;
 }

@@ -75,11 +75,3 @@ inline QNLAPreviewWrapper::Listing listArchive(QNLAPreviewWrapper &wrapper, cons
     EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
     return result.value();
 }
-
-/// Rewrites bytes of the file in place, to damage it or to give an entry a name that no tool would write.
-inline void patchFile(const QString &path, const QByteArray &before, const QByteArray &after)
-{
-    QByteArray bytes = readFile(path);
-    ASSERT_TRUE(before.size() == after.size() && bytes.contains(before));
-    writeFile(path, bytes.replace(before, after));
-}

@@ -58,3 +58,10 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
         byte = static_cast<char>(generator.generate());
     return bytes;
 }
+
+void patchFile(const QString &path, const QByteArray &before, const QByteArray &after)
+{
+    QByteArray bytes = readFile(path);
+    ASSERT_TRUE(before.size() == after.size() && bytes.contains(before));
+    writeFile(path, bytes.replace(before, after));
+}

@@ -19,3 +19,6 @@ QStringList treeOf(const QString &folder);
 
 /// Bytes that do not compress, the same for the same seed.
 QByteArray randomBytes(qsizetype size, quint32 seed = 1);
+
+/// Rewrites bytes of the file in place, to damage it or to give an entry a name that no tool would write.
+void patchFile(const QString &path, const QByteArray &before, const QByteArray &after);

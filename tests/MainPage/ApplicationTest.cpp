@@ -1,0 +1,106 @@
+#include "tests/MainPage/MainPage.h"
+
+#include "Common/grants/QNBookMarkCacher.h"
+#include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
+#include "View Controllers/Dialogs/PasswordInputViewController.h"
+#include "platform/Log.h"
+
+#include <QProcess>
+
+namespace {
+
+using Application = MainPage;
+
+/// The built program on a display of its own.
+class Program : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
+        ASSERT_TRUE(display.waitForReadyRead(60'000));
+        qputenv("DISPLAY", ':' + display.readLine().trimmed());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        QNBookMarkCacher::shared().store({QUrl::fromLocalFile(makeFolder("work"))});
+        shell("echo one >1.txt; echo two >2.txt; zip -q work/one.zip 1.txt; zip -q 'work/#2 %41.zip' 2.txt");
+    }
+
+    void TearDown() override
+    {
+        display.terminate();
+        display.waitForFinished();
+    }
+
+    void start(const QString &archive)
+    {
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(programPath("VelmoCrateon"), {archive});
+    }
+
+    QProcess display;
+    QProcess program;
+};
+
+} // namespace
+
+TEST_F(Program, ExtractsItsArgumentAndThoseOfASecondStart)
+{
+    const SessionBus bus;
+    const Desktop desktop;
+    const QString stale = writeFile(".cache/VelmoCrateon/tmp-VelmoCrateon/stale", "");
+    start("work/one.zip");
+    ASSERT_TRUE(waitUntil([&] { return desktop.revealed.size() == 1; }));
+    EXPECT_EQ(readFile("work/1.txt"), "one\n");
+    EXPECT_FALSE(QFile::exists(stale));
+
+    const QString inUse = writeFile(".cache/VelmoCrateon/tmp-VelmoCrateon/in-use", "");
+    shell("cd work; '" + programPath("VelmoCrateon") + "' '#2 %41.zip'");
+    ASSERT_TRUE(waitUntil([&] { return desktop.revealed.size() == 2; }));
+    EXPECT_EQ(readFile("work/2.txt"), "two\n");
+    EXPECT_TRUE(QFile::exists(inUse));
+    EXPECT_EQ(readFile(Log::logFilePath()).count("Extraction Destination resolved to:"), 2);
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
+}
+
+TEST_F(Program, RunsWithoutABusAndCleansUpWhenItsDisplayGoes)
+{
+    // The job stops at its question, with its hidden folder made.
+    shell("echo intact >3.txt; zip -q0 work/damaged.zip 1.txt 3.txt");
+    patchFile("work/damaged.zip", "intact", "broken");
+    const QStringList before = namesIn("work");
+    start("work/damaged.zip");
+    ASSERT_TRUE(waitUntil([&] { return namesIn("work") != before; }));
+    display.terminate();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(namesIn("work"), before);
+}
+
+TEST_F(Application, QuittingAmidJobsAndQuestionsLeavesNothingHalfMade)
+{
+    // Sparse, and far too large to be done before the quit.
+    shell("truncate -s 64G work/huge.bin");
+    const QStringList before = namesIn("work");
+    select({"work/huge.bin"});
+    page.compressFiles(list.selectedFiles());
+    pressIn(waitForWindow<ConfirmCompressionViewController>(), Qt::Key_Return);
+    extract({"work/locked.zip"});
+    waitForWindow<PasswordInputViewController>();
+    ASSERT_TRUE(waitUntil([this] { return statuses().contains(Status::compressing); }));
+
+    application.applicationWillTerminate();
+    EXPECT_EQ(namesIn("work"), before);
+}
+
+TEST_F(Application, WithoutAStatusAreaClosingTheWindowQuitsOnceTheJobsHaveEnded)
+{
+    QTimer::singleShot(0, [this] {
+        extract({"work/docs.zip"});
+        window.close();
+    });
+    QApplication::exec();
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+}

@@ -1,0 +1,242 @@
+#include "tests/MainPage/MainPage.h"
+
+#include "Common/passwords/QNPasswordManager.h"
+#include "View Controllers/Dialogs/PasswordInputViewController.h"
+#include "View Controllers/Dialogs/SecureExtractViewController.h"
+#include "View Controllers/MainPage/flows/LibraryQuestions.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTreeView>
+
+namespace {
+
+class Extraction : public MainPage
+{
+protected:
+    /// An empty password chooses the password notes.
+    void unlockWith(const QString &password)
+    {
+        extract({"work/locked.zip"});
+        auto &prompt = waitForWindow<PasswordInputViewController>();
+        typeInto(prompt, password);
+        pressIn(prompt, Qt::Key_Return);
+        waitForJobs();
+    }
+
+    /// Leaves the job waiting at its question, halfway through.
+    QMessageBox &extractDamagedArchive()
+    {
+        writeFile("docs/large.bin", randomBytes(8'000'000) + "intact");
+        shell("zip -qr0 work/damaged.zip docs");
+        patchFile("work/damaged.zip", "intact", "broken");
+        extract({"work/damaged.zip"});
+        return waitForWindow<QMessageBox>();
+    }
+
+    QNPasswordManager &passwords = QNPasswordManager::shared();
+};
+
+} // namespace
+
+TEST_F(Extraction, ExtractsRevealsOnceAndGetsOutOfTheWay)
+{
+    QNDefaults::set(Settings::sendNotification, true);
+    writeFile("docs/.hidden", "");
+    shell("zip -qr work/docs.zip docs");
+    writeFile("work/notes.txt", "");
+    extract({"work/docs.zip", "work/notes.txt"});
+    waitForJobs();
+
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone, Status::new_));
+    EXPECT_THAT(treeOf("work/docs"), ElementsAre("a.txt", "b.txt"));
+    EXPECT_THAT(revealed(), ElementsAre(homePath("work/docs")));
+    EXPECT_EQ(QNDefaults::value(Settings::unarchiveCounter), 1);
+    EXPECT_EQ(message(), "");
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_TRUE(waitUntil([this] { return desktop.notifications.size() == 1; }));
+
+    clickActionButton(0);
+    EXPECT_THAT(revealed(), ElementsAre(homePath("work/docs"), homePath("work/docs")));
+}
+
+TEST_F(Extraction, ABatchGoesToItsOuterFolderAndWithoutTheCheckRevealsOnlyItsLastResult)
+{
+    QNDefaults::set(Settings::checkSuspiciousFile, false);
+    QNDefaults::set(Settings::maximumTasks, 1);
+    shell("mkdir work/inner; cp work/docs.zip work/inner");
+    extract({"work/inner/docs.zip", "work/docs.zip"});
+    // Asking again while they wait makes no second job.
+    extract({"work/docs.zip"});
+    waitForJobs();
+
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs", "docs(1)", "docs.zip", "inner", "locked.zip"));
+    EXPECT_THAT(revealed(), ElementsAre(homePath("work/docs(1)")));
+    EXPECT_EQ(QNDefaults::value(Settings::unarchiveCounter), 1);
+}
+
+TEST_F(Extraction, AsksOnceForAFolderWithoutAGrant)
+{
+    shell("mkdir other; cp work/docs.zip other");
+    extract({"other/docs.zip"});
+    pressIn(waitForWindow<QFileDialog>(), Qt::Key_Escape);
+    EXPECT_THAT(statuses(), ElementsAre(Status::readyToPreview));
+
+    extract({"other/docs.zip"});
+    chooseInFolderPanel(makeFolder("chosen"));
+    waitForJobs();
+    QNDefaults::set(Settings::filesExtractFolder, homePath("chosen"));
+    extract({"other/docs.zip"});
+    waitForJobs();
+    EXPECT_THAT(namesIn("chosen"), ElementsAre("docs", "docs(1)"));
+    EXPECT_THAT(namesIn("other"), ElementsAre("docs.zip"));
+}
+
+TEST_F(Extraction, SaysWhyThereIsNothingToDo)
+{
+    extract({});
+    EXPECT_EQ(message(), localizedMessage(QNError::emptySelection));
+    extract({"docs/a.txt"});
+    EXPECT_EQ(message(), localizedMessage(QNError::noValidArchiveFiles));
+}
+
+TEST_F(Extraction, AWrongPasswordFailsAndTheRightOneIsRemembered)
+{
+    QNDefaults::set(Settings::rememberUnarchivePassword, true);
+    unlockWith("wrong");
+    EXPECT_THAT(statuses(), ElementsAre(Status::error));
+    EXPECT_EQ(message(), localizedMessage(QNError::extractPasswordError));
+    EXPECT_THAT(passwords.retrievePasswords(), IsEmpty());
+
+    unlockWith("secret");
+    EXPECT_EQ(readFile("work/docs/a.txt"), "first text");
+    EXPECT_THAT(passwords.retrievePasswordNotes(), ElementsAre("secret"));
+
+    extract({"work/locked.zip"});
+    waitForJobs();
+    EXPECT_EQ(readFile("work/docs(1)/a.txt"), "first text");
+    EXPECT_THAT(passwords.retrievePasswordNotes(), ElementsAre("secret"));
+}
+
+TEST_F(Extraction, ASavedPasswordThatNoLongerFitsIsForgotten)
+{
+    const FileObject archive = FileObject::read(homePath("work/locked.zip")).value();
+    passwords.updatePasswordWithUrl(archive.url, archive.name, archive.size, "stale");
+    extract({"work/locked.zip"});
+    waitForJobs();
+    EXPECT_EQ(message(), localizedMessage(QNError::extractPasswordError));
+
+    unlockWith("secret");
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+    EXPECT_THAT(passwords.retrievePasswords(), IsEmpty());
+}
+
+TEST_F(Extraction, TriesThePasswordNotesAndSaysWhenNoneFits)
+{
+    passwords.addPasswordNote("other");
+    unlockWith("");
+    EXPECT_THAT(statuses(), ElementsAre(Status::error));
+    EXPECT_EQ(message(), localizedMessage(QNError::extractPasswordError));
+
+    passwords.addPasswordNote("secret");
+    unlockWith("");
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+}
+
+TEST_F(Extraction, TheQuestionsOfSeveralJobsComeInTurn)
+{
+    shell("cp work/locked.zip work/second.zip");
+    extract({"work/locked.zip", "work/second.zip"});
+    pressIn(waitForWindow<PasswordInputViewController>(), Qt::Key_Escape);
+    auto &second = waitForWindow<PasswordInputViewController>();
+    typeInto(second, "secret");
+    pressIn(second, Qt::Key_Return);
+    waitForJobs();
+    EXPECT_THAT(statuses(), testing::UnorderedElementsAre(Status::cancelled, Status::extractingDone));
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(Extraction, ADamagedEntryLetsTheUserStopOrGoOn)
+{
+    pressIn(extractDamagedArchive(), Qt::Key_Escape);
+    waitForJobs();
+    EXPECT_THAT(statuses(), ElementsAre(Status::cancelled));
+    EXPECT_THAT(namesIn("work"), ElementsAre("damaged.zip", "docs.zip", "locked.zip"));
+
+    extract({"work/damaged.zip"});
+    pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
+    waitForJobs();
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+    EXPECT_THAT(treeOf("work/docs"), ElementsAre("a.txt", "b.txt"));
+}
+
+TEST_F(Extraction, ACancelledJobIsNoFailure)
+{
+    QMessageBox &question = extractDamagedArchive();
+    ASSERT_TRUE(waitUntil([this] { return statuses().first() == Status::extracting; }));
+    // Adding the file again leaves the job its row.
+    select({"work/damaged.zip"});
+    clickActionButton(0);
+    pressIn(question, Qt::Key_Return);
+    waitForJobs();
+
+    EXPECT_THAT(statuses(), ElementsAre(Status::cancelled));
+    EXPECT_FALSE(visibleWindow<QMessageBox>());
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_THAT(namesIn("work"), ElementsAre("damaged.zip", "docs.zip", "locked.zip"));
+}
+
+TEST_F(Extraction, AFailureIsReportedAndNotHiddenByALaterSuccess)
+{
+    QNDefaults::set(Settings::sendNotification, true);
+    QNDefaults::set(Settings::maximumTasks, 1);
+    writeFile("work/junk.zip", randomBytes(500));
+    extract({"work/junk.zip", "work/docs.zip"});
+    waitForJobs();
+
+    EXPECT_THAT(statuses(), ElementsAre(Status::error, Status::extractingDone));
+    EXPECT_EQ(waitForWindow<QMessageBox>().text(), localizedMessage(QNError::extractError));
+    EXPECT_FALSE(window.isMinimized());
+    ASSERT_TRUE(waitUntil([this] { return desktop.notifications.size() == 2; }));
+    EXPECT_EQ(desktop.notifications[0].title,
+              localized("QNNotificationContent.showExtractFailedNotification.title"_key));
+}
+
+TEST_F(Extraction, AMissingVolumeIsNamedAsTheCause)
+{
+    writeFile("large.bin", randomBytes(200'000));
+    shell("zip -q -s 64k work/set.zip large.bin; 7zz a -v64k work/set.7z large.bin; rm work/set.{z02,7z.002}");
+    for (const char *volume : {"work/set.z01", "work/set.7z.001"}) {
+        extract({volume});
+        waitForJobs();
+        EXPECT_EQ(message(), localizedMessage(QNError::inValidVolumeFiles)) << volume;
+        EXPECT_FALSE(visibleWindow<QMessageBox>()) << volume;
+    }
+}
+
+TEST_F(Extraction, SuspiciousFilesAreReviewedBeforeTheReveal)
+{
+    shell("mkdir film; cd film; echo x | tee film.mp4 SETUP.EXE .hidden.url; cd ..; zip -qr work/film.zip film");
+    extract({"work/film.zip"});
+    auto &review = waitForWindow<SecureExtractViewController>();
+    EXPECT_EQ(review.tableview->model()->rowCount(), 1);
+    EXPECT_THAT(revealed(), IsEmpty());
+    EXPECT_FALSE(window.isMinimized());
+
+    pressIn(review, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([this] { return namesIn("work/film").size() == 1 && !desktop.revealed.isEmpty(); }));
+    EXPECT_THAT(revealed(), ElementsAre(homePath("work/film")));
+}
+
+TEST_F(Extraction, TheCountsOfManyEntriesReachTheMainThreadAsOne)
+{
+    QList<std::pair<int, int>> shown;
+    const auto questions = std::make_shared<LibraryQuestions>(QNFile(), &page, [&](int done, int total) {
+        shown.append({done, total});
+    });
+    QNLAWrapper wrapper;
+    for (int count = 1; count <= 200'000; ++count)
+        questions->unarchiverDidExtracted(wrapper, count, 200'000);
+    ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
+    EXPECT_THAT(shown, ElementsAre(std::pair(200'000, 200'000)));
+}

@@ -1,0 +1,140 @@
+#include "tests/MainPage/MainPage.h"
+
+#include "View Controllers/MainPage/list/FileTable.h"
+#include "View Controllers/MainPage/list/QNActionCell.h"
+#include "controls/MouseHoverSensitive.h"
+#include "controls/QNDropTargeButton.h"
+#include "platform/preview/PreviewPanel.h"
+
+#include <QAbstractItemModelTester>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class FileList : public MainPage
+{
+protected:
+    /// Goes through the window, which finds the widget under the pointer.
+    bool drop(const QList<QUrl> &urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint corner = list.mapTo(&window, list.rect().bottomLeft() + QPoint(5, -5));
+        QDragEnterEvent enter(corner, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.windowHandle(), &enter);
+        QDropEvent drop(corner, enter.possibleActions(), &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.windowHandle(), &drop);
+        return drop.isAccepted();
+    }
+
+    QStringList names() const
+    {
+        QStringList all;
+        for (const QNFile &row : list.files())
+            all << row.fileObject.name;
+        return all;
+    }
+
+    QAbstractItemModelTester tester{&list.model()};
+};
+
+} // namespace
+
+TEST_F(FileList, TakesDroppedFilesOnceEachAndShowsTheDropTargetWhileEmpty)
+{
+    const auto *dropTarget = list.findChild<QNDropTargeButton *>();
+    EXPECT_FALSE(drop({QUrl("https://files.example/a.zip")}));
+    EXPECT_TRUE(dropTarget->isVisible());
+
+    EXPECT_TRUE(drop(urlsOf({"work/docs.zip", "missing"})));
+    EXPECT_FALSE(dropTarget->isVisible());
+    EXPECT_TRUE(drop(urlsOf({"docs", "work/docs.zip"})));
+    EXPECT_THAT(names(), ElementsAre("docs.zip", "docs"));
+    EXPECT_THAT(statuses(), ElementsAre(Status::readyToPreview, Status::new_));
+
+    window.deleteFileButton->click();
+    EXPECT_TRUE(dropTarget->isVisible());
+}
+
+TEST_F(FileList, TheAddPanelTakesFilesAndFoldersTogether)
+{
+    makeFolder("work/folder");
+    window.addFileButton->click();
+    auto &panel = waitForWindow<QFileDialog>();
+    panel.setDirectory(homePath("work"));
+    auto *items = panel.findChild<QTreeView *>();
+    ASSERT_TRUE(waitUntil([items] { return items->model()->rowCount(items->rootIndex()) == 3; }));
+    items->selectAll();
+    panel.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+    EXPECT_THAT(names(), testing::UnorderedElementsAre("docs.zip", "folder", "locked.zip"));
+}
+
+TEST_F(FileList, RemovesAScatteredSelectionAndStillFindsTheOtherRows)
+{
+    shell("mkdir many; cd many; touch {0..4999}");
+    QStringList paths;
+    QList<int> doomed;
+    for (int number = 0; number < 5000; ++number) {
+        paths << "many/" + QString::number(number);
+        if (number % 100 != 7)
+            doomed << number;
+    }
+    select(paths);
+    list.tableView().clearSelection();
+    list.tableView().select(doomed);
+    QTest::keyClick(&list.tableView(), Qt::Key_Delete);
+
+    EXPECT_EQ(names().mid(48), QStringList({"4807", "4907"}));
+    EXPECT_THAT(list.addItems(urlsOf({"many/107", "many/0"})), ElementsAre(1, 50));
+}
+
+TEST_F(FileList, PreviewsAnArchiveInTheBrowserAndAnythingElseInThePanel)
+{
+    QStringList browsed;
+    list.disconnect(&application);
+    QObject::connect(&list, &QNFileListViewController::showArchivePreviewWindow,
+                     [&](const QNFile &row) { browsed << row.fileObject.name; });
+    QNDefaults::set(Settings::addFileBehavior, 1);
+    page.addFiles(urlsOf({"work/docs.zip"}));
+    page.addFiles(urlsOf({"work/docs.zip"}));
+    page.addFiles(urlsOf({"work/locked.zip", "docs/a.txt"}));
+    clickActionButton(1);
+    EXPECT_THAT(browsed, ElementsAre("docs.zip", "locked.zip"));
+
+    select({"docs/a.txt"});
+    QTest::keyClick(&list.tableView(), Qt::Key_Space);
+    EXPECT_EQ(waitForWindow<PreviewPanel>().windowTitle(), "a.txt");
+}
+
+TEST_F(FileList, ARowGoesWithItsFileToTheTrashOrStays)
+{
+    constexpr TextKey moveToTrash =
+        "QNFileListViewController.contextualMenu.PrevcontextualMenuDeleteOrignalFileiew"_key;
+    select({"docs/a.txt", "docs/b.txt"});
+    shell("rm docs/b.txt");
+    chooseInContextMenu(1, moveToTrash);
+    EXPECT_EQ(message(), localized("HUD.message.deleteFailed"_key));
+    chooseInContextMenu(0, moveToTrash);
+    EXPECT_EQ(readFile(".local/share/Trash/files/a.txt"), "first text");
+    EXPECT_THAT(names(), ElementsAre("b.txt"));
+}
+
+TEST(ActionCell, ShowsProgressAsFarAsItIsKnown)
+{
+    using Progress = QNCancellableProgressView;
+    const QString compressing = localized("QNActionCell.Status.Compressing"_key);
+    const std::pair<QNFile, Progress> cases[] = {
+        {{.actionStatus = Status::extracting, .progress = 0.4567, .secondaryProgressText = "5 of 20"},
+         {0.4567, "45.7%", "5 of 20", true}},
+        {{.actionStatus = Status::compressing, .progress = 0.2}, {0.2, "20.0%"}},
+        {{.actionStatus = Status::compressing, .progress = -1}, {std::nullopt, compressing}},
+        {{.actionStatus = Status::compressing, .progress = qQNaN()}, {std::nullopt, compressing}},
+    };
+    for (const auto &[row, progress] : cases)
+        EXPECT_TRUE(QNActionCell::lookOf(row) == QNActionCell::Look(progress)) << row.progress;
+}

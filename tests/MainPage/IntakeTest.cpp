@@ -1,0 +1,83 @@
+#include "tests/MainPage/MainPage.h"
+
+#include "Common/notifications/NotificationCenter.h"
+#include "Common/shared/GlobalVariables.h"
+#include "Common/shared/SharedSuite.h"
+#include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
+#include "platform/MessageChannel.h"
+
+#include <QFileDialog>
+
+namespace {
+
+class Intake : public MainPage
+{
+protected:
+    static void sendFromFileManager(WormMessageAction action, const QStringList &paths)
+    {
+        ASSERT_TRUE(MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
+                        .send(WormMessage{action, urlsOf(paths)}.encode()));
+    }
+
+    void waitForResult(const QString &path)
+    {
+        ASSERT_TRUE(waitUntil([&] { return QFile::exists(homePath(path)); }));
+        waitForJobs();
+    }
+};
+
+} // namespace
+
+TEST_F(Intake, OpenedArchivesAreExtractedEvenWhenListedButNotInOtherCompany)
+{
+    application.applicationOpen(QList{QUrl("VelmoQuenzo://rightMenu")} + urlsOf({"work/locked.zip"}));
+    EXPECT_THAT(statuses(), IsEmpty());
+    application.applicationOpen(urlsOf({"work/docs.zip", "docs/a.txt"}));
+    EXPECT_THAT(statuses(), ElementsAre(Status::readyToPreview, Status::new_));
+
+    shell("zip -qj work/a.zip docs/a.txt");
+    select({"work/a.zip"});
+    application.applicationOpen(urlsOf({"work/a.zip"}));
+    waitForResult("work/a.txt");
+    EXPECT_THAT(statuses(), ElementsAre(Status::readyToPreview, Status::new_, Status::extractingDone));
+    EXPECT_FALSE(QNDefaults::openedFileURLs());
+}
+
+TEST_F(Intake, TheDownloadPromptExtractsItsFirstFileEvenWhenListed)
+{
+    select({"work/docs.zip"});
+    emit NotificationCenter::shared().kNotificationGlobalOpenAndExtract(
+        {homePath("work/docs.zip"), homePath("work/locked.zip")});
+    waitForResult("work/docs");
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+}
+
+TEST_F(Intake, TheFileManagersMessagesRunAndBringTheWindowBack)
+{
+    sendFromFileManager(WormMessageAction::extract, {"work/docs.zip"});
+    waitForResult("work/docs");
+    sendFromFileManager(WormMessageAction::archive, {"work/docs"});
+    EXPECT_EQ(waitForWindow<ConfirmCompressionViewController>().savePath(), homePath("work/docs.zip"));
+    EXPECT_FALSE(window.isMinimized());
+}
+
+TEST_F(Intake, AnUnreadableSelectionNeedsItsOwnFolder)
+{
+    sendFromFileManager(WormMessageAction::extract, {"work/docs.zip", "docs/missing.zip"});
+    EXPECT_EQ(waitForWindow<QFileDialog>().directory().path(), homePath("docs"));
+    chooseInFolderPanel(homePath("work"));
+    EXPECT_EQ(message(), localizedMessage(QNError::noreadpermission));
+    EXPECT_THAT(statuses(), IsEmpty());
+}
+
+TEST_F(Intake, APendingTaskRunsOnceHoweverOftenTheWindowIsOpened)
+{
+    sharedSuite().setRightMouseAction(WormMessageAction::archive);
+    sharedSuite().setRightMouseSelectedUrls(urlsOf({"docs"}));
+    application.applicationOpen({QUrl(GlobalVariables::RightMenuUrl)});
+    application.openMainWindow();
+    // It waits as long as the task, so a second run would have come before its end.
+    application.applicationOpen(urlsOf({"work/docs.zip"}));
+    waitForResult("work/docs");
+    EXPECT_EQ(window.findChildren<ConfirmCompressionViewController *>().size(), 1);
+}
