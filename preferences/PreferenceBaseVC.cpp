@@ -48,7 +48,7 @@ void PreferenceBaseVC::addSection(TextKey title)
     m_grid->addWidget(m_sectionTitle, row, 0, Qt::AlignTop);
 
     m_section = new QVBoxLayout;
-    m_section->setSpacing(6);
+    m_section->setSpacing(7);
     m_grid->addLayout(m_section, row, 1);
 }
 

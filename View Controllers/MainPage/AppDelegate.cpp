@@ -155,8 +155,10 @@ void AppDelegate::installStatusItem()
 
 void AppDelegate::showWelcomeWindow()
 {
-    if (!m_welcomeWindowController)
+    if (!m_welcomeWindowController) {
         m_welcomeWindowController = std::make_unique<QNPageController>();
+        ApplicationWindows::centerOnScreen(*m_welcomeWindowController);
+    }
     ApplicationWindows::bringToFront(*m_welcomeWindowController);
 }
 

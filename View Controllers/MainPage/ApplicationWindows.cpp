@@ -1,6 +1,7 @@
 #include "View Controllers/MainPage/ApplicationWindows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
 
 QList<QWidget *> ApplicationWindows::open()
@@ -36,4 +37,10 @@ void ApplicationWindows::bringToFront(QWidget &window)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void ApplicationWindows::centerOnScreen(QWidget &window)
+{
+    window.adjustSize();
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
 }

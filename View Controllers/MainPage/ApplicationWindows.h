@@ -13,5 +13,7 @@ QList<QWidget *> open();
 void minimizeAll(const QWidget *except = nullptr);
 void showAll();
 void bringToFront(QWidget &window);
+/// For a window that has not been shown yet. Wayland chooses the place itself.
+void centerOnScreen(QWidget &window);
 
 } // namespace ApplicationWindows

@@ -66,8 +66,10 @@ void MainWindowController::actionPassword()
 
 PreferenceWindowController &MainWindowController::preferenceWindowController()
 {
-    if (!m_preferenceWindowController)
+    if (!m_preferenceWindowController) {
         m_preferenceWindowController = std::make_unique<PreferenceWindowController>();
+        ApplicationWindows::centerOnScreen(*m_preferenceWindowController);
+    }
     return *m_preferenceWindowController;
 }
 

@@ -12,6 +12,7 @@ PopoverContent::PopoverContent(const QIcon &icon, TextKey heading, QWidget *deta
 
     auto *picture = new QLabel;
     picture->setPixmap(icon.pixmap(52));
+    m_buttons->setSpacing(10);
     m_buttons->addStretch();
 
     auto *layout = new QGridLayout(this);

@@ -6,9 +6,21 @@
 
 #include <QPushButton>
 
+namespace {
+
+QWidget *pathLabel(const QString &path)
+{
+    // The end of the path is the archive's name.
+    auto *label = new ElidingLabel(path);
+    label->setElideMode(Qt::ElideLeft);
+    return label;
+}
+
+} // namespace
+
 QNAutoExtractViewController::QNAutoExtractViewController(const QString &detectedFilePath)
     : PopoverContent(QIcon(":/images/archive.svg"), "QNAutoExtractViewController.Popover.DetectedTitle"_key,
-                     new ElidingLabel(detectedFilePath)),
+                     pathLabel(detectedFilePath)),
       m_detectedFilePath(detectedFilePath)
 {
     addButton("QNAutoExtractViewController.Input.Pwd.Cancel"_key);

@@ -66,10 +66,8 @@ void StatusItem::buildMenu()
     connect(addSwitch(m_menu, "AppDelegate.Status.Menu.AddAutoLogin"_key, Settings::enableAutoLaunch),
             &QAction::triggered, this, AddAutoLogin);
     m_menu.addSeparator();
-    m_menu.addAction(localized("AppDelegate.Status.Menu.Open"_key), Qt::CTRL | Qt::Key_O, this,
-                     &StatusItem::openMainWindow);
-    m_menu.addAction(localized("AppDelegate.Status.Menu.Quit"_key), Qt::CTRL | Qt::Key_Q, qApp,
-                     [] { QCoreApplication::exit(); });
+    m_menu.addAction(localized("AppDelegate.Status.Menu.Open"_key), this, &StatusItem::openMainWindow);
+    m_menu.addAction(localized("AppDelegate.Status.Menu.Quit"_key), this, [] { QCoreApplication::exit(); });
 }
 
 void StatusItem::handleClick(ActivationReason reason)

@@ -31,13 +31,15 @@ void setSkipsTaskBar(const QWindow &window, bool skips)
         return;
 
     xcb_connection_t *connection = x11->connection();
+    static const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t skipTaskBar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     constexpr uint32_t fromApplication = 1;
     const xcb_client_message_event_t message{
         .response_type = XCB_CLIENT_MESSAGE,
         .format = 32,
         .window = xcb_window_t(window.winId()),
-        .type = atom(connection, "_NET_WM_STATE"),
-        .data = {.data32 = {skips, atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"), 0, fromApplication}},
+        .type = state,
+        .data = {.data32 = {skips, skipTaskBar, 0, fromApplication}},
     };
     constexpr uint32_t toWindowManager = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QSize pageSize(500, 424);
+constexpr QSize pageSize(500, 408);
 /// The room beneath the pages, with a dot for each.
 constexpr int footerHeight = 48;
 
@@ -25,6 +25,7 @@ QNPageController::QNPageController()
 {
     setWindowTitle(localized("Welcome.Window.title"_key));
     setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
 
     auto *viewport = new QWidget;

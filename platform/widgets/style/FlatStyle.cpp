@@ -108,6 +108,10 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         return drawChevron(*painter, *option, option->rect, Qt::UpArrow);
     case PE_IndicatorArrowDown:
         return drawChevron(*painter, *option, option->rect, Qt::DownArrow);
+    case PE_IndicatorArrowLeft:
+        return drawChevron(*painter, *option, option->rect, Qt::LeftArrow);
+    case PE_IndicatorArrowRight:
+        return drawChevron(*painter, *option, option->rect, Qt::RightArrow);
     case PE_FrameFocusRect:
         return drawFocusMark(*painter, *option, widget);
     case PE_Frame:

@@ -153,7 +153,8 @@ void StyleElements::drawFocusMark(QPainter &painter, const QStyleOption &option,
 void StyleElements::drawChevron(QPainter &painter, const QStyleOption &option, const QRectF &rect,
                                 Qt::ArrowType direction)
 {
-    const qreal angle = direction == Qt::UpArrow ? 180 : direction == Qt::RightArrow ? -90 : 0;
+    const qreal sidewaysAngle = direction == Qt::LeftArrow ? 90 : -90;
+    const qreal angle = direction == Qt::DownArrow ? 0 : direction == Qt::UpArrow ? 180 : sidewaysAngle;
     const QPolygonF down = QList<QPointF>{{-3.5, -1.75}, {0, 1.75}, {3.5, -1.75}};
     strokePolyline(painter, rect.center(), QTransform().rotate(angle).map(down),
                    unlessDisabled(option, Colors::secondaryText), 1.5);

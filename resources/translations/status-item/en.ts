@@ -5,8 +5,8 @@
     <name></name>
     <message id="AppDelegate.Status.Menu.AddAutoLogin"><source/><translation>Start at Login</translation></message>
     <message id="AppDelegate.Status.Menu.MonitorDownload"><source/><translation>Watch the Download Folder</translation></message>
-    <message id="AppDelegate.Status.Menu.Open"><source/><translation>Open Velmo Crateon</translation></message>
-    <message id="AppDelegate.Status.Menu.Quit"><source/><translation>Quit</translation></message>
+    <message id="AppDelegate.Status.Menu.Open"><source/><translation>&amp;Open Velmo Crateon</translation></message>
+    <message id="AppDelegate.Status.Menu.Quit"><source/><translation>&amp;Quit</translation></message>
     <message id="QNAutoExtractViewController.Input.Extract"><source/><translation>Extract</translation></message>
     <message id="QNAutoExtractViewController.Input.Pwd.Cancel"><source/><translation>Cancel</translation></message>
     <message id="QNAutoExtractViewController.Popover.DetectedTitle"><source/><translation>A new archive has arrived</translation></message>

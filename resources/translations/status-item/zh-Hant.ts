@@ -5,8 +5,8 @@
     <name></name>
     <message id="AppDelegate.Status.Menu.AddAutoLogin"><source/><translation>登入時啟動</translation></message>
     <message id="AppDelegate.Status.Menu.MonitorDownload"><source/><translation>監看下載資料夾</translation></message>
-    <message id="AppDelegate.Status.Menu.Open"><source/><translation>開啟 Velmo Crateon</translation></message>
-    <message id="AppDelegate.Status.Menu.Quit"><source/><translation>結束</translation></message>
+    <message id="AppDelegate.Status.Menu.Open"><source/><translation>開啟 Velmo Crateon(&amp;O)</translation></message>
+    <message id="AppDelegate.Status.Menu.Quit"><source/><translation>結束(&amp;Q)</translation></message>
     <message id="QNAutoExtractViewController.Input.Extract"><source/><translation>解壓縮</translation></message>
     <message id="QNAutoExtractViewController.Input.Pwd.Cancel"><source/><translation>取消</translation></message>
     <message id="QNAutoExtractViewController.Popover.DetectedTitle"><source/><translation>發現新的壓縮檔</translation></message>
