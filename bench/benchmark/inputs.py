@@ -1,5 +1,7 @@
 """The files that the rows work on. Each is made when it is first asked for, and never by our own programs."""
 
+import atexit
+import shlex
 import shutil
 import subprocess
 import sys
@@ -42,6 +44,28 @@ def many_entries(count):
     return make
 
 
+def start_server(*command):
+    """Gives the first line of its output. It runs until the benchmark ends."""
+    server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    atexit.register(server.terminate)
+    return server.stdout.readline().strip()
+
+
+def desktop_script(inputs, path):
+    """A script that runs a command with a display, a session bus and a home of its own."""
+    home = inputs.folder / "home"
+    home.mkdir(mode=0o700)
+    variables = {
+        "DISPLAY": ":" + start_server("Xvfb", "-displayfd", "1", "-br", "-noreset", "-screen", "0", "1280x800x24"),
+        "DBUS_SESSION_BUS_ADDRESS": start_server("dbus-daemon", "--session", "--nofork", "--print-address"),
+        "HOME": home,
+        "XDG_RUNTIME_DIR": home,
+        "LC_ALL": "C.UTF-8",
+    }
+    settings = shlex.join(f"{name}={value}" for name, value in variables.items())
+    path.write_text(f'#!/bin/sh\nexec env --ignore-environment {settings} "$@"\n')
+
+
 RECIPES = {
     "tree": ("tree", copy_headers),
     "large": ("large.bin", join_libraries),
@@ -51,6 +75,7 @@ RECIPES = {
     "tree_7z": ("tree.7z", packed("tree", "7zz", "a")),
     "many_zip": ("many.zip", many_entries(200_000)),
     "twice_as_many_zip": ("twice-as-many.zip", many_entries(400_000)),
+    "on_desktop": ("on-desktop.sh", desktop_script),
 }
 
 

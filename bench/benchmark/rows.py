@@ -63,4 +63,11 @@ ROWS = [
         {"ourselves on 200,000": "{bin}/archive-driver list {many_zip}"},
         target=2.3,
     ),
+    Row(
+        "first-window",
+        "start until the main window is painted",
+        "sh {on_desktop} {bin}/first-window {bin}/VelmoCrateon",
+        {"an empty Qt window": "sh {on_desktop} {bin}/first-window {bin}/empty-window"},
+        target=4.0,
+    ),
 ]

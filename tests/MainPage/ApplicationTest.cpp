@@ -21,6 +21,7 @@ protected:
         ASSERT_TRUE(display.waitForReadyRead(60'000));
         qputenv("DISPLAY", ':' + display.readLine().trimmed());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("VELMO_MAKER_SERVER", "http://127.0.0.1:1");
         QNBookMarkCacher::shared().store({QUrl::fromLocalFile(makeFolder("work"))});
         shell("echo one >1.txt; echo two >2.txt; zip -q work/one.zip 1.txt; zip -q 'work/#2 %41.zip' 2.txt");
     }
