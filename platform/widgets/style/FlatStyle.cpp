@@ -157,6 +157,14 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption *option, 
     case CE_HeaderSection:
     case CE_HeaderEmptyArea:
         return drawHeaderSection(*painter, *option);
+    case CE_HeaderLabel:
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option)) {
+            // Qt takes the margin off the top and the bottom too, which clips a title that is not centred.
+            QStyleOptionHeader centred = *header;
+            centred.textAlignment = (header->textAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+            return QProxyStyle::drawControl(element, &centred, painter, widget);
+        }
+        break;
     case CE_ProgressBar:
         return drawProgressBar(*painter, *option);
     case CE_ProgressBarGroove:
