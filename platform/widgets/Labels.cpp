@@ -81,6 +81,11 @@ void ElidingLabel::paintEvent(QPaintEvent *)
                                      elidedText(), foregroundRole());
 }
 
+QString plainButtonTitle(QString text)
+{
+    return text.replace('&', "&&");
+}
+
 QString plainToolTip(const QString &text)
 {
     return "<p style='white-space:pre-wrap'>" + text.toHtmlEscaped() + "</p>";

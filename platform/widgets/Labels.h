@@ -36,5 +36,8 @@ private:
     Qt::TextElideMode m_elideMode = Qt::ElideMiddle;
 };
 
+/// The text as a title that a button shows literally; Qt would take "&" for the mark of a shortcut.
+QString plainButtonTitle(QString text);
+
 /// The text as a tool tip that shows it literally; Qt would take what looks like HTML for HTML.
 QString plainToolTip(const QString &text);

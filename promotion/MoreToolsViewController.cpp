@@ -1,0 +1,89 @@
+#include "promotion/MoreToolsViewController.h"
+
+#include "Common/settings/QNDefaults.h"
+#include "Common/utilities/QNUtil.h"
+#include "View Controllers/Dialogs/SheetLayout.h"
+#include "controls/ProgressIndicatorLayer.h"
+#include "controls/QNRoundTexuredButton.h"
+#include "platform/Localization.h"
+#include "platform/Maker.h"
+#include "platform/web/WebView.h"
+#include "platform/widgets/Labels.h"
+
+#include <QFrame>
+#include <QGridLayout>
+
+namespace {
+
+constexpr int sheetWidth = 680;
+constexpr int pageHeight = 380;
+constexpr int spinnerSize = 32;
+
+} // namespace
+
+MoreToolsViewController::MoreToolsViewController()
+    : btnClose(QNRoundTexuredButton::cancelling(localized("MoreToolsViewController.Cancel"_key))),
+      progressIndicator(new ProgressIndicatorLayer(Colors::secondaryText, spinnerSize)), m_pageFrame(new QFrame),
+      m_page(takeNextPage())
+{
+    setupUI();
+    connect(this, &QDialog::finished, this, [this] {
+        if (onCloseAction)
+            onCloseAction(MoreToolsAction::cancel);
+    });
+}
+
+QUrl MoreToolsViewController::takeNextPage()
+{
+    QStringList pages = QNDefaults::webAdList().value_or(QStringList());
+    if (pages.isEmpty())
+        pages << Maker::address(Maker::recommendationPage).toString();
+
+    const int stored = QNDefaults::value(Settings::lastWebDisplayIndex);
+    const int index = stored >= 0 && stored < pages.size() ? stored : 0;
+    QNDefaults::set(Settings::lastWebDisplayIndex, (index + 1) % int(pages.size()));
+    return pages[index] + (QNUtil::isDarkMode() ? "?isDark=1" : "?isDark=0");
+}
+
+void MoreToolsViewController::setupUI()
+{
+    m_pageFrame->setFrameShape(QFrame::StyledPanel);
+    m_pageFrame->setFixedHeight(pageHeight);
+    auto *cell = new QGridLayout(m_pageFrame);
+    cell->setContentsMargins({});
+    cell->addWidget(progressIndicator, 0, 0, Qt::AlignCenter);
+    progressIndicator->startAnimation();
+
+    auto *body = new QVBoxLayout;
+    body->addWidget(m_pageFrame);
+    layOutSheet(*this, {.image = "more-tools",
+                        .heading = headingLabel(localized("MoreToolsViewController.Title"_key)),
+                        .detail = secondaryLabel(localized("MoreToolsViewController.Detail"_key)),
+                        .body = body,
+                        .cancelButton = btnClose,
+                        .width = sheetWidth});
+}
+
+// The web engine takes a moment to load, so the sheet is put on screen first.
+void MoreToolsViewController::paintEvent(QPaintEvent *)
+{
+    if (!std::exchange(m_hasPainted, true))
+        QMetaObject::invokeMethod(this, &MoreToolsViewController::loadPage, Qt::QueuedConnection);
+}
+
+void MoreToolsViewController::loadPage()
+{
+    QWidget *webView = makeWebView(m_page, [this] { stopSpinner(); });
+    if (!webView) {
+        stopSpinner();
+        return;
+    }
+    static_cast<QGridLayout *>(m_pageFrame->layout())->addWidget(webView, 0, 0);
+    progressIndicator->raise();
+}
+
+void MoreToolsViewController::stopSpinner()
+{
+    progressIndicator->stopAnimation();
+    progressIndicator->hide();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+
+#include <functional>
+
+class ProgressIndicatorLayer;
+class QFrame;
+class QPushButton;
+
+enum class MoreToolsAction { cancel };
+
+/// The sheet with a web page of the maker's other tools. Each new sheet shows the next page of the list.
+class MoreToolsViewController : public QDialog
+{
+    Q_OBJECT
+
+public:
+    MoreToolsViewController();
+
+    /// The address of the page whose turn it is. The turn passes to the next page.
+    static QUrl takeNextPage();
+
+    QPushButton *const btnClose;
+    ProgressIndicatorLayer *const progressIndicator;
+    std::function<void(MoreToolsAction)> onCloseAction;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setupUI();
+    void loadPage();
+    void stopSpinner();
+
+    QFrame *m_pageFrame;
+    QUrl m_page;
+    bool m_hasPainted = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+enum class RatingResponse { like, dislike };
+
+/// The card that asks whether the user likes the application. It hides itself when it is answered or closed.
+class RatingViewController : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RatingViewController(QWidget *parent);
+
+    /// Shows the card above its siblings, and keeps it in the middle of this view, which is inside the card's parent.
+    void showCentredOn(QWidget &view);
+
+    void respond(RatingResponse response);
+
+    QPushButton *const btnFeedback;
+    QPushButton *const btnRating;
+    QPushButton *const btnClose;
+    QLabel *const lblTitle;
+    std::function<void(RatingResponse)> onClickAction;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setupUI();
+    void centre();
+
+    QWidget *m_centredOn = nullptr;
+};
