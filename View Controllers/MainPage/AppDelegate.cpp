@@ -4,6 +4,8 @@
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/notifications/NotificationsManager.h"
 #include "Common/passwords/QNPasswordManager.h"
+#include "Common/remote/Announcement.h"
+#include "Common/remote/ServerConfigHelper.h"
 #include "Common/settings/QNDefaults.h"
 #include "Common/shared/GlobalVariables.h"
 #include "Common/shared/SharedSuite.h"
@@ -23,6 +25,7 @@
 #include "platform/DistributedNotification.h"
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
+#include "promotion/StartUpPromotion/StartupPromotionManager.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
@@ -60,6 +63,13 @@ void startUsageReporting()
     Usage::recordEvent("App_Launch");
 }
 
+void fetchFromMaker()
+{
+    ServerConfigHelper::shared().requestServerConfig();
+    StartupPromotionManager::shared().checkPromotion();
+    QNUtil::fetchAnnouncement("VelmoCrateon");
+}
+
 } // namespace
 
 AppDelegate::AppDelegate() : m_mainWindowController(std::make_unique<MainWindowController>())
@@ -89,6 +99,8 @@ void AppDelegate::applicationDidFinishLaunching()
     installStatusItem();
     restoreBookmarksThenStartMonitor();
     QNLAPreviewWrapper::cleanTemporaryDirectoryCache();
+    // Late enough not to compete with the first window.
+    QTimer::singleShot(500ms, this, fetchFromMaker);
     m_taskBarEntry = std::make_unique<TaskBarEntry>();
     welcomeAtFirstLaunch();
 }

@@ -11,6 +11,7 @@
 #include "platform/widgets/Sheet.h"
 #include "preferences/PreferenceTabViewController.h"
 #include "preferences/PreferenceWindowController.h"
+#include "promotion/MoreToolsViewController.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
@@ -39,6 +40,8 @@ MainWindowController::MainWindowController()
     connect(passwordButton, &QPushButton::clicked, this, &MainWindowController::actionPassword);
     connect(settingsButton, &QPushButton::clicked, this, &MainWindowController::actionOpenPreference);
     connect(deleteFileButton, &QPushButton::clicked, this, &MainWindowController::deleteAction);
+    connect(moreToolsButton, &QPushButton::clicked, this, &MainWindowController::moreToolsAction);
+    connect(qnViewController, &QNViewController::feedbackRequested, this, &MainWindowController::feedbackAction);
     connect(feedbackButton, &QPushButton::clicked, this, &MainWindowController::feedbackAction);
     connect(qnViewController->fileListViewController, &QNFileListViewController::dropTargetClicked, this,
             &MainWindowController::actionAdd);
@@ -99,6 +102,12 @@ void MainWindowController::deleteAction()
 {
     QNFileListViewController &list = *qnViewController->fileListViewController;
     list.removeFiles(list.selectedFiles());
+}
+
+void MainWindowController::moreToolsAction()
+{
+    presentSheet(new MoreToolsViewController, this);
+    moreToolsButton->setMoseHovering(false);
 }
 
 void MainWindowController::feedbackAction()

@@ -33,6 +33,7 @@ public:
 private:
     QLayout *layoutToolbar();
     void deleteAction();
+    void moreToolsAction();
     void actionPassword();
     PreferenceWindowController &preferenceWindowController();
 

@@ -3,9 +3,11 @@
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/settings/QNDefaults.h"
 #include "controls/PlateButtons.h"
+#include "controls/Popover.h"
 #include "controls/QNInlineButton.h"
 #include "platform/Localization.h"
 #include "platform/Usage.h"
+#include "promotion/ReferIOSViewController.h"
 
 #include <QHBoxLayout>
 
@@ -32,6 +34,11 @@ QNFooterViewController::QNFooterViewController(QWidget *parent)
 void QNFooterViewController::actionShowReferIOS()
 {
     Usage::recordEvent("openreferiOSVC");
+    if (!m_referral) {
+        m_referral = new Popover(this);
+        m_referral->setContent(new ReferIOSViewController);
+    }
+    m_referral->showAt(*referIOSButton, Qt::TopEdge);
 }
 
 void QNFooterViewController::refreshiPhoneInstalledStatus()

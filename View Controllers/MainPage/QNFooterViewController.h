@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Popover;
 class QPushButton;
 
 /// The strip under the file list: Compress, Extract, and the referral to the phone application.
@@ -19,4 +20,6 @@ public:
 private:
     void actionShowReferIOS();
     void refreshiPhoneInstalledStatus();
+
+    Popover *m_referral = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "View Controllers/MainPage/QNViewController.h"
 
+#include "Common/notifications/NotificationCenter.h"
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
 #include "View Controllers/MainPage/Separator.h"
@@ -38,6 +39,9 @@ QNViewController::QNViewController(QWidget *parent)
     connect(&m_extraction, &ExtractionFlow::allSucceeded, this, &QNViewController::hideIfWanted);
     connect(&m_compression, &CompressionFlow::started, this, &QNViewController::compressionStarted);
     connect(&m_compression, &CompressionFlow::ended, this, &QNViewController::compressionEnded);
+
+    showRatingIfNeeded();
+    connect(&NotificationCenter::shared(), &NotificationCenter::ServerConfigLoaded, this, handleServerConfigLoaded);
 }
 
 bool QNViewController::hasJobs()

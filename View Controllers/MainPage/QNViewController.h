@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QNFooterViewController;
+enum class RatingResponse;
 
 /// The main page: the file list above the footer. It joins them to the three objects that do its work.
 class QNViewController : public QWidget
@@ -32,11 +33,19 @@ signals:
     void activationRequested();
     /// The extractions are over and nothing waits for the user, who wants the application out of the way then.
     void hideRequested();
+    void feedbackRequested();
     void compressionStarted();
     void compressionEnded();
 
 private:
     void hideIfWanted();
+
+    // In QNViewController+Promote.cpp
+    bool showRatingIfNeeded();
+    void showRatingView();
+    void handleRatingResponse(RatingResponse response);
+    static void requestStoreReview();
+    static void handleServerConfigLoaded();
 
     FileIntake m_intake;
     ExtractionFlow m_extraction;

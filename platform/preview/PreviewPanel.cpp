@@ -32,4 +32,5 @@ void PreviewPanel::showFile(const QString &path)
 void PreviewPanel::closeEvent(QCloseEvent *)
 {
     m_preview->clear();
+    emit closed();
 }

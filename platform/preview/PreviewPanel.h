@@ -7,6 +7,8 @@ class FilePreview;
 /// A small window with the preview of one of the user's own files. Space and Escape close it.
 class PreviewPanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PreviewPanel(QWidget *parent = nullptr);
 
@@ -14,6 +16,9 @@ public:
     void showFile(const QString &path);
 
     const FilePreview &preview() const { return *m_preview; }
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -25,8 +25,10 @@ void isolate(const QString &home)
         qputenv(variable, QFile::encodeName(home + folder));
     }
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "LANGUAGE", "http_proxy",
-                                 "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
+                                 "no_proxy", "HTTP_PROXY", "HTTPS_PROXY"})
         qunsetenv(variable);
+    // Nothing listens there, so the requests that the application makes at its start never leave the machine.
+    qputenv("https_proxy", "http://127.0.0.1:1");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");

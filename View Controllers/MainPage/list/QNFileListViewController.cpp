@@ -10,6 +10,7 @@
 #include "platform/Localization.h"
 #include "platform/preview/PreviewPanel.h"
 #include "platform/widgets/Workspace.h"
+#include "promotion/VideoPromoteBanner.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -54,6 +55,16 @@ protected:
         return isDrag ? static_cast<QObject *>(dropTarget)->event(event) : DarkAwareView::event(event);
     }
 };
+
+PreviewPanel *makePreviewPanel(QWidget *parent)
+{
+    auto *panel = new PreviewPanel(parent);
+    QObject::connect(panel, &PreviewPanel::closed, [panel] {
+        if (auto *banner = panel->findChild<VideoPromoteBanner *>(QString(), Qt::FindDirectChildrenOnly))
+            banner->removeFromSuperview();
+    });
+    return panel;
+}
 
 } // namespace
 
@@ -181,7 +192,7 @@ void QNFileListViewController::preview(const QNFile &row)
         emit showArchivePreviewWindow(row);
     } else {
         if (!m_previewPanel)
-            m_previewPanel = new PreviewPanel(this);
+            m_previewPanel = makePreviewPanel(this);
         m_previewPanel->showFile(row.fileObject.path);
     }
 }
