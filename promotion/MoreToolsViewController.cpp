@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int sheetWidth = 680;
-constexpr int pageHeight = 380;
+constexpr int pageHeight = 340;
 constexpr int spinnerSize = 32;
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/web/WebAddress.h"
 #include "platform/web/WebView.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineHttpRequest>
@@ -8,6 +9,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <mutex>
 
 #include <unistd.h>
 
@@ -42,11 +45,26 @@ protected:
     bool javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *) override { return false; }
 };
 
+/// Drawing with the GPU would need a shared OpenGL context, made at the start of every run. Qt 6.4 crashes when it
+/// tries to log that context and there is none, so that log stays off whatever the logging rules say.
+void drawWithoutOpenGl()
+{
+    QQuickWindow::setSceneGraphBackend("software");
+
+    static QLoggingCategory::CategoryFilter usualFilter = nullptr;
+    usualFilter = QLoggingCategory::installFilter([](QLoggingCategory *category) {
+        if (usualFilter)
+            usualFilter(category);
+        if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0)
+            category->setEnabled(QtInfoMsg, false);
+    });
+}
+
 /// The first profile starts the engine.
 std::unique_ptr<QWebEngineProfile> makeProfile()
 {
-    // Drawing with the GPU would need a shared OpenGL context, made at the start of every run.
-    QQuickWindow::setSceneGraphBackend("software");
+    static std::once_flag once;
+    std::call_once(once, drawWithoutOpenGl);
 
     // The engine refuses to run its sandbox as root. The programs that we start later must not inherit the switch.
     constexpr const char *noSandbox = "QTWEBENGINE_DISABLE_SANDBOX";
