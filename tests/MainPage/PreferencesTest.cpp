@@ -1,0 +1,120 @@
+#include "tests/MainPage/MainPage.h"
+
+#include "Common/monitor/QNMonitorDownloads.h"
+#include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
+#include "View Controllers/MainPage/QNFooterViewController.h"
+#include "View Controllers/MainPage/welcome/QNPageController.h"
+#include "controls/MouseHoverSensitive.h"
+#include "controls/Popover.h"
+#include "preferences/PreferenceWindowController.h"
+
+#include <QComboBox>
+
+namespace {
+
+bool isWatching()
+{
+    return QNMonitorDownloads::shared().isWatching();
+}
+
+/// The preferences and what they steer, in the whole application.
+class Preferences : public MainPage
+{
+protected:
+    void launch()
+    {
+        qputenv("VELMO_MAKER_SERVER", "http://127.0.0.1:1");
+        application.applicationDidFinishLaunching();
+    }
+
+    QWidget &openTab(TextKey label)
+    {
+        window.settingsButton->click();
+        auto &preferences = waitForWindow<PreferenceWindowController>();
+        clickButton(preferences, label);
+        return preferences;
+    }
+
+    static void chooseFolder(const QWidget &preferences, Setting<QString> setting, const QString &folder)
+    {
+        auto &popup = *preferences.findChild<QWidget *>(setting.key)->findChild<QComboBox *>();
+        pickItem(popup, popup.count() - 1);
+        chooseInFolderPanel(makeFolder(folder));
+    }
+};
+
+} // namespace
+
+TEST_F(Preferences, TheToolbarOpensOneWindowOnThePasswordsOrWhereItWasLeft)
+{
+    window.passwordButton->click();
+    auto &preferences = waitForWindow<PreferenceWindowController>();
+    EXPECT_EQ(preferences.windowTitle(), "Passwords");
+    preferences.close();
+
+    window.settingsButton->click();
+    EXPECT_TRUE(preferences.isVisible());
+    EXPECT_EQ(preferences.windowTitle(), "Passwords");
+}
+
+TEST_F(Preferences, AnArchiveThatArrivesInTheChosenFolderIsOfferedAndExtracted)
+{
+    launch();
+    chooseFolder(openTab("PreferenceTabViewController.generalItem"_key), Settings::downloadFolder, "Downloads");
+    ASSERT_TRUE(waitUntil(isWatching));
+
+    shell("mv work/docs.zip Downloads");
+    clickButton(waitForWindow<Popover>(), "QNAutoExtractViewController.Input.Extract"_key);
+    ASSERT_TRUE(waitUntil([this] { return statuses() == QList{Status::extractingDone}; }));
+    shell("diff -r docs Downloads/docs");
+}
+
+TEST_F(Preferences, WatchingStartsAtLaunchAndPausesForACompression)
+{
+    QNDefaults::set(Settings::monitorDownloadFolder, true);
+    QNDefaults::set(Settings::downloadFolder, homePath("work"));
+    launch();
+    ASSERT_TRUE(waitUntil(isWatching));
+
+    bool hasPaused = false;
+    QObject::connect(&page, &QNViewController::compressionStarted, [&] { hasPaused = !isWatching(); });
+    select({"work/docs.zip"});
+    page.footerViewController->compressButton->click();
+    pressIn(waitForWindow<ConfirmCompressionViewController>(), Qt::Key_Return);
+    waitForJobs();
+    EXPECT_TRUE(hasPaused);
+    EXPECT_TRUE(waitUntil(isWatching));
+}
+
+TEST_F(Preferences, TheNextExtractionFollowsTheExtractionPane)
+{
+    writeFile("docs/.profile", "kept");
+    shell("zip -qr work/docs.zip docs");
+    QWidget &preferences = openTab("PreferenceTabViewController.extractionItem"_key);
+    chooseFolder(preferences, Settings::filesExtractFolder, "Out");
+    clickButton(preferences, "PreferenceExtractVC.extractionIgnoreSettingsHiddenLabel"_key);
+    clickButton(preferences, "PreferenceExtractVC.onExtractionFinishSettingsUnlinkOriginalLabel"_key);
+
+    extract({"work/docs.zip"});
+    waitForJobs();
+    shell("diff -r docs Out/docs");
+    EXPECT_THAT(namesIn(".local/share/Trash/files"), ElementsAre("docs.zip"));
+}
+
+TEST_F(Preferences, TheFirstLaunchShowsTheWelcomeWindowAndTipsBringsItBack)
+{
+    launch();
+    auto &welcome = waitForWindow<QNPageController>();
+    EXPECT_TRUE(QNDefaults::value(Settings::alreadyShowTutorial));
+    welcome.close();
+    window.tipsButton->click();
+    EXPECT_TRUE(welcome.isVisible());
+}
+
+TEST_F(Preferences, LaterLaunchesShowNoWelcomeWindow)
+{
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    launch();
+    QApplication::processEvents();
+    EXPECT_FALSE(visibleWindow<QNPageController>());
+}
