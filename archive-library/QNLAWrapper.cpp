@@ -100,6 +100,13 @@ bool QNLAWrapper::isStopRequested() const
     return isStop || isArchiveLibraryShuttingDown();
 }
 
+bool QNLAWrapper::isPasswordFailure() const
+{
+    const QNLibArchivePassword password = inputPwdStruct();
+    const bool hadNoNoteToTry = isTry && !password.isCheckedPassword;
+    return password.pwdFailedBreak || hadNoNoteToTry;
+}
+
 bool QNLAWrapper::checkValidFolder(const QString &path)
 {
     struct stat result = {};

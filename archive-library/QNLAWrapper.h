@@ -80,6 +80,9 @@ public:
     /// The name of a split zip's volume, counted from 1: "name.z01" for "name.zip". The last volume is the zip itself.
     static QString zipVolumePath(const QString &zipPath, int number);
 
+    /// After a failed extraction: whether the password was rejected, or none of the saved ones fitted.
+    bool isPasswordFailure() const;
+
     /// Whether a result is a file, or a folder with a file that is not empty.
     static bool checkValidFolder(const QString &path);
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+QString chosenTemporary;
+
 QString ourFolderIn(QStandardPaths::StandardLocation location)
 {
     return QStandardPaths::writableLocation(location) + "/VelmoCrateon";
@@ -35,8 +37,13 @@ QString StandardFolders::groupContainer(const QString &applicationGroup)
 
 QString StandardFolders::temporary()
 {
-    QString path = caches() + "/tmp-" + QCoreApplication::applicationName();
+    QString path = chosenTemporary.isEmpty() ? caches() + "/tmp-" + QCoreApplication::applicationName() : chosenTemporary;
     QDir().mkpath(path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+void StandardFolders::setTemporary(const QString &folder)
+{
+    chosenTemporary = folder;
 }

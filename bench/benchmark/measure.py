@@ -34,6 +34,8 @@ def run_once(command, inputs, programs):
         timed, cwd=inputs.folder, env=environment, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL
     )
     seconds = time.perf_counter() - start
+    if (own_time := out / "seconds").exists():
+        seconds = float(own_time.read_text())
 
     user, system, kibibytes = usage_file.read_text().split()
     output_size = sum(item.lstat().st_size for item in out.rglob("*") if item.is_file())

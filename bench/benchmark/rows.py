@@ -1,7 +1,8 @@
 """What is measured, against whom, and the targets.
 
 A command is split like a shell line. It runs in the folder of the inputs, where "{tree_zip}" names the input of that
-name (see inputs.py), "{out}" is an empty folder and "{bin}" holds our programs.
+name (see inputs.py), "{out}" is an empty folder and "{bin}" holds our programs. A command that times one of its
+own steps writes the result to "{out}/seconds".
 """
 
 from dataclasses import dataclass
@@ -40,6 +41,13 @@ def zipping(name, work, item):
     return Row(name, work, ours, peers, target=0.25, size_target=("zip -5", 1.02))
 
 
+def browsing(name, work, verb, target, text=""):
+    def step(verb):
+        return f"{{bin}}/browser-driver {verb} {{many_zip}} {{out}}/seconds"
+
+    return Row(name, work, f"{step(verb)} {text}", {"the library's listing": step("list")}, target)
+
+
 ZIP_READERS = ["unzip", "bsdtar", "7zz"]
 
 ROWS = [
@@ -70,4 +78,6 @@ ROWS = [
         {"an empty Qt window": "sh {on_desktop} {bin}/first-window {bin}/empty-window"},
         target=4.0,
     ),
+    browsing("browse", "open 200,000 entries in the browser", "open", 2.00),
+    browsing("search", "search them for a pattern that half of them match", "search", 1.00, "'^file.*[02468].txt'"),
 ]

@@ -1,0 +1,80 @@
+#include "browser/WholeExtraction.h"
+
+#include "Common/notifications/NotificationsManager.h"
+#include "Common/passwords/QNPasswordManager.h"
+#include "Common/settings/QNDefaults.h"
+#include "archive-library/Dispatch.h"
+#include "platform/widgets/Workspace.h"
+
+#include <QWidget>
+
+WholeExtraction::WholeExtraction(Job job, QWidget &presenter)
+    : QObject(&presenter), m_job(std::move(job)),
+      m_delegate(std::make_shared<BrowserPasswords>(m_job.file, m_job.passwords, &presenter)),
+      m_sheet(presenter, [this] { m_wrapper->isStop = true; })
+{}
+
+WholeExtraction::~WholeExtraction()
+{
+    if (m_wrapper)
+        m_wrapper->isStop = true;
+}
+
+void WholeExtraction::start()
+{
+    const QString encoding = m_wrapper ? m_wrapper->selected_encoding() : m_job.encoding;
+    m_wrapper = std::make_shared<QNLAWrapper>();
+    m_wrapper->delegate = m_delegate;
+    m_wrapper->archiveObject = m_job.file;
+    m_wrapper->setSelectedEncoding(encoding);
+
+    const QPointer self(this);
+    QNLAWrapper::Extraction extraction = {
+        .file = m_job.file.fileObject.path,
+        .desDir = m_job.folder,
+        .unlinkOnSuccess = QNDefaults::value(Settings::deleteArchiveFile),
+        .archiveParsedBlock = [](engine::ResultCode result, auto &) { qDebug() << "parsed with:" << result; },
+        .progressBlock =
+            [self](double fraction, auto &) {
+                if (self)
+                    self->m_sheet.updateProgress(fraction);
+            },
+        .compeleteBlock =
+            [self](bool success, bool cancelled, const QString &path, auto &) {
+                if (self)
+                    self->complete(success, cancelled, path);
+            },
+    };
+    // Reading the notes can mean waiting for the keyring.
+    dispatchInBackground([wrapper = m_wrapper, extraction = std::move(extraction)]() mutable {
+        extraction.tryPasswords = QNPasswordManager::shared().retrievePasswordNotes();
+        wrapper->unarchiveFile(std::move(extraction));
+    });
+}
+
+void WholeExtraction::complete(bool success, bool cancelled, const QString &path)
+{
+    m_sheet.dismiss();
+    // Choosing the password notes cancels the first attempt, so the library's flag is set however they fared.
+    const bool wasCancelled = m_wrapper->isStop || (cancelled && !m_wrapper->isTry);
+    const bool isPasswordFailure = m_wrapper->isPasswordFailure();
+
+    if (success) {
+        reportSuccess(path);
+    } else if (!wasCancelled) {
+        if (isPasswordFailure && m_delegate->shouldTryAgainAfter(ExtractionOutcome::wrongPassword))
+            return start();
+        NotificationsManager::showExtractFailedNotification(m_job.file.fileObject.path);
+        emit failed(*m_wrapper, isPasswordFailure);
+    }
+    deleteLater();
+}
+
+void WholeExtraction::reportSuccess(const QString &path)
+{
+    NotificationsManager::showExtractSuccessNotification(path);
+    if (const QString password = m_wrapper->inputPwdStruct().password; !password.isEmpty())
+        m_job.passwords->accept(password);
+    if (QNDefaults::value(Settings::openTargetExtractFolder))
+        Workspace::reveal(path);
+}

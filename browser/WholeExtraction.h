@@ -1,0 +1,38 @@
+#pragma once
+
+#include "browser/BrowserPasswords.h"
+#include "browser/ProgressSheet.h"
+
+/// Extracts a whole archive into a folder for the browser, outside the action queue. It deletes itself when it has
+/// ended, and stops when its presenter goes.
+class WholeExtraction : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Job
+    {
+        QNFile file;
+        QString folder;
+        /// The encoding that the user chose for the listing, if any.
+        QString encoding;
+        std::shared_ptr<KnownPasswords> passwords;
+    };
+
+    WholeExtraction(Job job, QWidget &presenter);
+    ~WholeExtraction() override;
+
+    void start();
+
+signals:
+    void failed(const QNLABaseWrapper &wrapper, bool isPasswordFailure);
+
+private:
+    void complete(bool success, bool cancelled, const QString &path);
+    void reportSuccess(const QString &path);
+
+    const Job m_job;
+    const std::shared_ptr<BrowserPasswords> m_delegate;
+    std::shared_ptr<QNLAWrapper> m_wrapper;
+    ProgressSheet m_sheet;
+};

@@ -1,0 +1,158 @@
+#include "browser/entries/EntryExtractor.h"
+
+#include "browser/entries/CacheLease.h"
+#include "platform/Background.h"
+#include "platform/FileTree.h"
+
+#include <QtDebug>
+
+using Items = QNLAArchiveFileItem::Items;
+
+namespace {
+
+bool isEmptyCopy(const EntryCache &cache, const QNLAArchiveFileItem &item)
+{
+    return cache.typeOf(item) == std::filesystem::file_type::regular &&
+           QNLAPreviewWrapper::checkFileSizeIsZero(fromPath(cache.pathOf(item)));
+}
+
+} // namespace
+
+EntryExtractor::EntryExtractor(const QString &archivePath, std::shared_ptr<PasswordSource> passwords)
+    : m_archivePath(archivePath), m_passwords(std::move(passwords)), m_lease(std::make_shared<CacheLease>(archivePath))
+{
+    m_wrapper->delegate = m_passwords;
+}
+
+EntryExtractor::~EntryExtractor()
+{
+    m_wrapper->isStop = true;
+}
+
+void EntryExtractor::loadArchiveItems(const std::function<void(const QNLAPreviewWrapper::Listing &)> &completion)
+{
+    m_wrapper->loadPreviewArchiveItems(
+        m_archivePath, [this, self = QPointer(this), completion](const auto &listing, bool success, auto &) {
+            if (!self)
+                return;
+            if (m_passwords->shouldTryAgainAfter(outcomeOf(success)))
+                return loadArchiveItems(completion);
+            m_listing = listing;
+            completion(listing);
+        });
+}
+
+void EntryExtractor::extractEntries(Items items, Completion completion)
+{
+    enqueue({std::move(items), std::move(completion)});
+}
+
+void EntryExtractor::extractForPreview(const QNLAArchiveFileItem &item, Completion completion)
+{
+    abandonPreview();
+    enqueue({{&item}, std::move(completion), /*isPreview=*/true});
+}
+
+void EntryExtractor::abandonPreview()
+{
+    if (m_requests.empty())
+        return;
+    m_requests.erase(std::remove_if(m_requests.begin() + 1, m_requests.end(), std::mem_fn(&Request::isPreview)),
+                     m_requests.end());
+    if (m_requests.front().isPreview) {
+        m_requests.front().completion = {};
+        cancel();
+    }
+}
+
+void EntryExtractor::cancel()
+{
+    if (m_requests.empty())
+        return;
+    m_requests.front().isCancelled = true;
+    m_wrapper->stopExtractSelectedEntries();
+}
+
+void EntryExtractor::enqueue(Request request)
+{
+    m_requests.push_back(std::move(request));
+    if (m_requests.size() == 1)
+        startFirstRequest();
+}
+
+void EntryExtractor::startFirstRequest()
+{
+    findMissingItems(m_requests.front().isPreview, [this](const Items &missing) {
+        if (missing.empty() || m_requests.front().isCancelled)
+            finishFirstRequest(ExtractionOutcome::ready);
+        else
+            extract(missing);
+    });
+}
+
+void EntryExtractor::findMissingItems(bool refusesEmptyCopy, std::function<void(const Items &)> then)
+{
+    const auto find = [cache = cache(), items = m_requests.front().items, refusesEmptyCopy]() mutable {
+        std::erase_if(items, [&](const QNLAArchiveFileItem *item) {
+            return cache.isComplete(*item) && !(refusesEmptyCopy && isEmptyCopy(cache, *item));
+        });
+        return items;
+    };
+    runInBackground(this, find, std::move(then));
+}
+
+void EntryExtractor::extract(const Items &items)
+{
+    emit extractionStarted();
+    const QPointer self(this);
+    m_wrapper->extractSelectedEntries(
+        m_archivePath, items,
+        [self](double fraction, auto &) {
+            if (self && fraction > 0)
+                emit self->progressed(fraction);
+        },
+        // With the lease, the cache is not cleared before the library has stopped writing to it.
+        [self, lease = m_lease](const QString &, bool success, bool cancelled) {
+            if (self)
+                self->extractionEnded(cancelled ? ExtractionOutcome::cancelled : self->outcomeOf(success));
+        });
+}
+
+ExtractionOutcome EntryExtractor::outcomeOf(bool success) const
+{
+    if (success)
+        return ExtractionOutcome::ready;
+    return m_wrapper->extractError == engine::WrongPassword ? ExtractionOutcome::wrongPassword
+                                                            : ExtractionOutcome::failed;
+}
+
+void EntryExtractor::extractionEnded(ExtractionOutcome outcome)
+{
+    if (m_passwords->shouldTryAgainAfter(outcome))
+        return startFirstRequest();
+    if (outcome != ExtractionOutcome::ready)
+        return finishFirstRequest(outcome);
+    findMissingItems(/*refusesEmptyCopy=*/false, [this](const Items &missing) {
+        finishFirstRequest(missing.empty() ? ExtractionOutcome::ready : ExtractionOutcome::incomplete);
+    });
+}
+
+void EntryExtractor::finishFirstRequest(ExtractionOutcome outcome)
+{
+    const Request ended = std::move(m_requests.front());
+    m_requests.pop_front();
+    if (ended.isCancelled)
+        outcome = ExtractionOutcome::cancelled;
+    if (outcome != ExtractionOutcome::ready && outcome != ExtractionOutcome::cancelled)
+        qWarning() << "failed to extract file:" << m_archivePath;
+
+    // A double click or a drag waits behind the preview of its entry, and must not bring the same question again.
+    if (outcome != ExtractionOutcome::ready && ended.isPreview && ended.completion)
+        std::erase_if(m_requests, [&](const Request &waiting) { return waiting.items == ended.items; });
+    if (!m_requests.empty())
+        startFirstRequest();
+
+    emit requestEnded(outcome);
+    if (ended.completion)
+        ended.completion(outcome);
+}

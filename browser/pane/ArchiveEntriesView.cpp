@@ -1,0 +1,87 @@
+#include "browser/pane/ArchiveEntriesView.h"
+
+#include "browser/entries/CacheLease.h"
+#include "browser/pane/EntryOutline.h"
+#include "browser/pane/PreviewPane.h"
+#include "controls/QNMessageHUD.h"
+#include "platform/FileTree.h"
+#include "platform/Localization.h"
+
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
+
+ArchiveEntriesView::ArchiveEntriesView(const QString &archivePath, std::shared_ptr<PasswordSource> passwords)
+    : m_extractor(archivePath, std::move(passwords)), m_outline(new EntryOutline), m_pane(new PreviewPane)
+{
+    m_outline->setMinimumWidth(400);
+    addWidget(m_outline);
+    addWidget(m_pane);
+    setChildrenCollapsible(false);
+    setHandleWidth(1);
+    setSizes({600, 400});
+
+    connect(m_outline, &EntryOutline::entrySelected, this, &ArchiveEntriesView::previewSelection);
+    connect(m_outline, &EntryOutline::dragRequested, this, &ArchiveEntriesView::extractForDrag);
+    connect(&m_extractor, &EntryExtractor::extractionStarted, m_pane, &PreviewPane::startProgress);
+    connect(&m_extractor, &EntryExtractor::progressed, m_pane, &PreviewPane::setProgress);
+    connect(&m_extractor, &EntryExtractor::requestEnded, m_pane, &PreviewPane::endProgress);
+}
+
+void ArchiveEntriesView::loadArchiveItems()
+{
+    m_outline->setLoading(true);
+    m_extractor.loadArchiveItems([this](const QNLAPreviewWrapper::Listing &listing) {
+        m_outline->setLoading(false);
+        if (listing)
+            m_outline->setListing(listing);
+        else
+            emit loadFailed();
+    });
+}
+
+void ArchiveEntriesView::previewSelection(const QNLAArchiveFileItem &item)
+{
+    if (item.isDirectory()) {
+        m_extractor.abandonPreview();
+        emit folderSelected();
+        return;
+    }
+    m_extractor.extractForPreview(item, [this, &item](ExtractionOutcome outcome) {
+        if (outcome == ExtractionOutcome::ready)
+            m_pane->showCopy(fromPath(m_extractor.cache().pathOf(item)));
+    });
+}
+
+void ArchiveEntriesView::extractForDrag()
+{
+    const QNLAArchiveFileItem::Items items = m_outline->selectedArchiveItems();
+    // The receiver copies whatever it finds, so the drag begins only once the copies are complete.
+    m_extractor.extractEntries(items, [this, items, number = ++m_lastDrag](ExtractionOutcome outcome) {
+        if (outcome != ExtractionOutcome::ready || number != m_lastDrag)
+            return;
+        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+            drag(items);
+        else
+            showHUDMessage(parentWidget(), localized("ArchiveEntriesView.DragAgain"_key), HudType::Info);
+    });
+}
+
+void ArchiveEntriesView::drag(const QNLAArchiveFileItem::Items &items)
+{
+    const EntryCache cache = m_extractor.cache();
+    QList<QUrl> copies;
+    for (const QNLAArchiveFileItem *item : items) {
+        m_extractor.lease()->keepUntilNextStart(cache.pathOf(*item));
+        copies << QUrl::fromLocalFile(fromPath(cache.pathOf(*item)));
+    }
+    auto *data = new QMimeData;
+    data->setUrls(copies);
+
+    auto *drag = new QDrag(m_outline);
+    drag->setMimeData(data);
+    const auto icon = m_outline->currentIndex().siblingAtColumn(EntryModel::NameColumn).data(Qt::DecorationRole);
+    drag->setPixmap(icon.value<QIcon>().pixmap({32, 32}, devicePixelRatio()));
+    emit draggedOut();
+    drag->exec(Qt::CopyAction);
+}

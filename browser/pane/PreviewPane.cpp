@@ -1,0 +1,103 @@
+#include "browser/pane/PreviewPane.h"
+
+#include "controls/DarkAwareView.h"
+#include "controls/SpinningProgressIndicatorLayer.h"
+#include "platform/preview/FilePreview.h"
+#include "platform/widgets/Labels.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int circleSize = 36;
+
+/// Dims what was shown before.
+QWidget *makeProgressPlate(QWidget *circle)
+{
+    constexpr auto translucent = [](QRgb color) { return (color & RGB_MASK) | 0xd0000000; };
+    auto *plate = new DarkAwareView;
+    plate->setBgColor(
+        AdaptiveColor(translucent(Colors::windowBackground.light), translucent(Colors::windowBackground.dark)));
+    (new QGridLayout(plate))->addWidget(circle, 0, 0, Qt::AlignCenter);
+    return plate;
+}
+
+} // namespace
+
+PreviewPane::PreviewPane(QWidget *parent)
+    : QWidget(parent), m_layout(new QGridLayout(this)), m_preview(new FilePreview), m_previewLabel(secondaryLabel()),
+      m_progressCircle(new SpinningProgressIndicatorLayer(Colors::accent, circleSize))
+{
+    setMinimumWidth(240);
+    m_previewLabel->setAlignment(Qt::AlignCenter);
+    m_previewLabel->setMargin(24);
+    m_progressCircle->setDeterminate(true);
+    m_progressPlate = makeProgressPlate(m_progressCircle);
+
+    m_layout->setContentsMargins({});
+    for (QWidget *layer : std::initializer_list<QWidget *>{m_preview, m_previewLabel, m_progressPlate})
+        m_layout->addWidget(layer, 0, 0);
+    reset();
+
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(150ms);
+    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
+        m_progressPlate->raise();
+        m_progressPlate->show();
+    });
+}
+
+void PreviewPane::showArchive(const QString &path)
+{
+    reset();
+    m_preview->showFile(path, Links::Follow);
+}
+
+void PreviewPane::showCopy(const QString &path)
+{
+    reset();
+    m_preview->showFile(path, Links::DoNotFollow);
+    if (!QFileInfo(path).isSymbolicLink())
+        emit fileShown(QUrl::fromLocalFile(path));
+}
+
+void PreviewPane::showHint(const QString &text)
+{
+    reset(text);
+    m_preview->clear();
+}
+
+void PreviewPane::setCover(QWidget *view)
+{
+    delete m_cover;
+    m_cover = view;
+    m_layout->addWidget(view, 0, 0);
+}
+
+void PreviewPane::reset(const QString &hint)
+{
+    delete m_cover;
+    m_previewLabel->setText(hint);
+    m_previewLabel->setVisible(!hint.isEmpty());
+    endProgress();
+}
+
+void PreviewPane::startProgress()
+{
+    setProgress(0);
+    m_progressDelay.start();
+}
+
+void PreviewPane::setProgress(double fraction)
+{
+    m_progressCircle->setProgress(fraction, 1);
+}
+
+void PreviewPane::endProgress()
+{
+    m_progressDelay.stop();
+    m_progressPlate->hide();
+}

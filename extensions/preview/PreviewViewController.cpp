@@ -1,0 +1,36 @@
+#include "extensions/preview/PreviewViewController.h"
+
+#include "browser/pane/ArchiveEntriesView.h"
+#include "browser/pane/PreviewPane.h"
+#include "platform/Localization.h"
+
+#include <QFileInfo>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+class NoPasswords : public PasswordSource
+{
+    void passwordErrorOnPreviewExtraction(const QString &) override { qWarning("Password error"); }
+};
+
+} // namespace
+
+PreviewViewController::PreviewViewController(const QString &archivePath)
+    : m_entries(new ArchiveEntriesView(archivePath, std::make_shared<NoPasswords>()))
+{
+    setWindowTitle(QFileInfo(archivePath).fileName());
+    setMinimumHeight(300);
+    resize(880, 520);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_entries);
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        new QShortcut(keys, this, this, &QWidget::close);
+
+    const auto showHint = [this] { m_entries->pane().showHint(localized("PreviewViewController.FolderHint"_key)); };
+    connect(m_entries, &ArchiveEntriesView::folderSelected, this, showHint);
+    m_entries->pane().showArchive(archivePath);
+    m_entries->loadArchiveItems();
+}

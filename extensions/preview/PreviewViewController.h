@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class ArchiveEntriesView;
+
+/// The window of the preview program: an archive's entries and the preview of one. It never asks for a password and
+/// shows no errors.
+class PreviewViewController : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Starts the listing.
+    explicit PreviewViewController(const QString &archivePath);
+
+    ArchiveEntriesView &entries() const { return *m_entries; }
+
+private:
+    ArchiveEntriesView *m_entries;
+};
