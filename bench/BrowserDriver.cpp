@@ -24,12 +24,12 @@ void runUntil(const std::function<bool()> &condition)
 void list(const FileObject &archive)
 {
     std::optional<bool> success;
-    std::make_shared<QNLAPreviewWrapper>()->loadPreviewArchiveItems(
-        archive.path, [&](const auto &listing, bool result, auto &) {
-            // Freeing it is no part of the listing.
-            static const auto kept = listing;
-            success = result;
-        });
+    std::make_shared<QNLAPreviewWrapper>()->loadPreviewArchiveItems(archive.path,
+                                                                    [&](const auto &listing, bool result, auto &) {
+                                                                        // Freeing it is no part of the listing.
+                                                                        static const auto kept = listing;
+                                                                        success = result;
+                                                                    });
     runUntil([&] { return success.has_value(); });
     if (!*success)
         qFatal("The archive could not be listed");

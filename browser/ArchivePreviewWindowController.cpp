@@ -3,10 +3,11 @@
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "browser/ArchivePreviewViewController.h"
 #include "browser/FilterViewController.h"
+#include "controls/Separator.h"
 #include "controls/ToolbarButtons.h"
 #include "platform/Localization.h"
 
-#include <QFrame>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QToolButton>
@@ -48,22 +49,20 @@ ArchivePreviewWindowController::ArchivePreviewWindowController(const QNFile &arc
       filterToolbarItem(makeImageButton("ArchivePreviewWindowController.toolbar.filter"_key))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Or the previewed files would stay in the cache.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &QObject::deleteLater);
     setMinimumHeight(360);
     resize(960, 580);
 
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addLayout(setupToolbar());
-    layout->addWidget(line);
+    layout->addWidget(makeSeparator());
     layout->addWidget(archiverPreviewViewController, 1);
     archiverPreviewViewController->setFocus();
 
     new QShortcut(QKeySequence::Find, this, this, &ArchivePreviewWindowController::toggleSearch);
-    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     new QShortcut(Qt::Key_Escape, this, this, &ArchivePreviewWindowController::escape);
 }
 
@@ -81,7 +80,7 @@ QLayout *ArchivePreviewWindowController::setupToolbar()
 
     auto *toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(10, 6, 10, 6);
-    toolbar->setSpacing(4);
+    toolbar->setSpacing(2);
     toolbar->addWidget(extractAllButton);
     toolbar->addWidget(extractSelectedButton);
     toolbar->addStretch();

@@ -6,6 +6,7 @@
 #include "archive-library/Dispatch.h"
 #include "archive-library/ProgressRelay.h"
 #include "browser/entries/EntryExport.h"
+#include "platform/Background.h"
 #include "platform/widgets/Workspace.h"
 
 #include <QWidget>
@@ -51,18 +52,12 @@ SelectionExport::~SelectionExport()
 
 void SelectionExport::exportItems(const EntryExtractor &extractor, const Items &items)
 {
-    const QPointer self(this);
-    const ProgressRelay progress([self](double fraction) {
-        if (self)
-            self->m_sheet.updateProgress(fraction);
-    });
-    dispatchInBackground([self, progress, items, folder = m_folder, isStopped = m_isStopped, cache = extractor.cache(),
+    const ProgressRelay progress(whileAlive(this, [this](double fraction) { m_sheet.updateProgress(fraction); }));
+    const auto done = whileAlive(this, std::bind_front(&SelectionExport::report, this));
+    dispatchInBackground([progress, done, items, folder = m_folder, isStopped = m_isStopped, cache = extractor.cache(),
                           lease = extractor.lease()] {
         const QStringList written = copyOut(cache, items, folder, progress, *isStopped);
-        postToMainThread([self, written, hasFailure = written.size() < std::ssize(items)] {
-            if (self)
-                self->report(written, hasFailure);
-        });
+        postToMainThread(std::bind_front(done, written, /*hasFailure=*/written.size() < std::ssize(items)));
     });
 }
 

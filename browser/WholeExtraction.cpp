@@ -4,6 +4,7 @@
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/QNDefaults.h"
 #include "archive-library/Dispatch.h"
+#include "platform/Background.h"
 #include "platform/widgets/Workspace.h"
 
 #include <QWidget>
@@ -28,22 +29,13 @@ void WholeExtraction::start()
     m_wrapper->archiveObject = m_job.file;
     m_wrapper->setSelectedEncoding(encoding);
 
-    const QPointer self(this);
     QNLAWrapper::Extraction extraction = {
         .file = m_job.file.fileObject.path,
         .desDir = m_job.folder,
         .unlinkOnSuccess = QNDefaults::value(Settings::deleteArchiveFile),
         .archiveParsedBlock = [](engine::ResultCode result, auto &) { qDebug() << "parsed with:" << result; },
-        .progressBlock =
-            [self](double fraction, auto &) {
-                if (self)
-                    self->m_sheet.updateProgress(fraction);
-            },
-        .compeleteBlock =
-            [self](bool success, bool cancelled, const QString &path, auto &) {
-                if (self)
-                    self->complete(success, cancelled, path);
-            },
+        .progressBlock = whileAlive(this, [this](double fraction, auto &) { m_sheet.updateProgress(fraction); }),
+        .compeleteBlock = whileAlive(this, std::bind_front(&WholeExtraction::complete, this)),
     };
     // Reading the notes can mean waiting for the keyring.
     dispatchInBackground([wrapper = m_wrapper, extraction = std::move(extraction)]() mutable {
@@ -52,12 +44,12 @@ void WholeExtraction::start()
     });
 }
 
-void WholeExtraction::complete(bool success, bool cancelled, const QString &path)
+void WholeExtraction::complete(bool success, bool cancelled, const QString &path, const QNLAWrapper &wrapper)
 {
     m_sheet.dismiss();
     // Choosing the password notes cancels the first attempt, so the library's flag is set however they fared.
-    const bool wasCancelled = m_wrapper->isStop || (cancelled && !m_wrapper->isTry);
-    const bool isPasswordFailure = m_wrapper->isPasswordFailure();
+    const bool wasCancelled = wrapper.isStop || (cancelled && !wrapper.isTry);
+    const bool isPasswordFailure = wrapper.isPasswordFailure();
 
     if (success) {
         reportSuccess(path);
@@ -65,7 +57,7 @@ void WholeExtraction::complete(bool success, bool cancelled, const QString &path
         if (isPasswordFailure && m_delegate->shouldTryAgainAfter(ExtractionOutcome::wrongPassword))
             return start();
         NotificationsManager::showExtractFailedNotification(m_job.file.fileObject.path);
-        emit failed(*m_wrapper, isPasswordFailure);
+        emit failed(wrapper, isPasswordFailure);
     }
     deleteLater();
 }

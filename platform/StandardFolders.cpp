@@ -37,7 +37,8 @@ QString StandardFolders::groupContainer(const QString &applicationGroup)
 
 QString StandardFolders::temporary()
 {
-    QString path = chosenTemporary.isEmpty() ? caches() + "/tmp-" + QCoreApplication::applicationName() : chosenTemporary;
+    QString path =
+        chosenTemporary.isEmpty() ? caches() + "/tmp-" + QCoreApplication::applicationName() : chosenTemporary;
     QDir().mkpath(path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;

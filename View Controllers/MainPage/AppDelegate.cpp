@@ -15,11 +15,13 @@
 #include "View Controllers/MainPage/MainMenuController.h"
 #include "View Controllers/MainPage/MainWindowController.h"
 #include "View Controllers/MainPage/QNViewController.h"
+#include "View Controllers/MainPage/list/QNFileListViewController.h"
 #include "View Controllers/MainPage/status-item/StatusItem.h"
 #include "View Controllers/MainPage/status-item/TaskBarEntry.h"
 #include "View Controllers/MainPage/welcome/QNPageController.h"
 #include "archive-library/Dispatch.h"
 #include "archive-library/QNLAPreviewWrapper.h"
+#include "browser/ArchivePreviewWindowController.h"
 #include "controls/MouseHoverSensitive.h"
 #include "platform/Background.h"
 #include "platform/DistributedNotification.h"
@@ -136,6 +138,8 @@ void AppDelegate::connectMainWindow()
     connect(page, &QNViewController::activationRequested, this, &AppDelegate::openMainWindow);
     connect(page, &QNViewController::hideRequested, this, [] { ApplicationWindows::minimizeAll(); });
     connect(m_mainWindowController->tipsButton, &QPushButton::clicked, this, &AppDelegate::showWelcomeWindow);
+    connect(page->fileListViewController, &QNFileListViewController::showArchivePreviewWindow, this,
+            [](const QNFile &row) { ArchivePreviewWindowController::open(row); });
 }
 
 void AppDelegate::setUpMainMenu()

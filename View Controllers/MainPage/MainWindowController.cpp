@@ -2,8 +2,8 @@
 
 #include "View Controllers/MainPage/ApplicationWindows.h"
 #include "View Controllers/MainPage/QNViewController.h"
-#include "View Controllers/MainPage/Separator.h"
 #include "View Controllers/MainPage/list/QNFileListViewController.h"
+#include "controls/Separator.h"
 #include "controls/ToolbarButtons.h"
 #include "platform/Localization.h"
 #include "platform/Maker.h"

@@ -3,9 +3,9 @@
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
-#include "View Controllers/MainPage/Separator.h"
 #include "View Controllers/MainPage/list/QNFileListViewController.h"
 #include "controls/QNMessageHUD.h"
+#include "controls/Separator.h"
 #include "platform/Log.h"
 
 #include <QApplication>

@@ -31,15 +31,13 @@ EntryExtractor::~EntryExtractor()
 
 void EntryExtractor::loadArchiveItems(const std::function<void(const QNLAPreviewWrapper::Listing &)> &completion)
 {
-    m_wrapper->loadPreviewArchiveItems(
-        m_archivePath, [this, self = QPointer(this), completion](const auto &listing, bool success, auto &) {
-            if (!self)
-                return;
-            if (m_passwords->shouldTryAgainAfter(outcomeOf(success)))
-                return loadArchiveItems(completion);
-            m_listing = listing;
-            completion(listing);
-        });
+    const auto listed = [this, completion](const QNLAPreviewWrapper::Listing &listing, bool success, auto &) {
+        if (m_passwords->shouldTryAgainAfter(outcomeOf(success)))
+            return loadArchiveItems(completion);
+        m_listing = listing;
+        completion(listing);
+    };
+    m_wrapper->loadPreviewArchiveItems(m_archivePath, whileAlive(this, listed));
 }
 
 void EntryExtractor::extractEntries(Items items, Completion completion)
@@ -103,19 +101,16 @@ void EntryExtractor::findMissingItems(bool refusesEmptyCopy, std::function<void(
 
 void EntryExtractor::extract(const Items &items)
 {
+    const auto progress = [this](double fraction, auto &) {
+        if (fraction > 0)
+            emit progressed(fraction);
+    };
+    // With the lease, the cache is not cleared before the library has stopped writing to it.
+    const auto completion = [this, lease = m_lease](const QString &, bool success, bool cancelled) {
+        extractionEnded(cancelled ? ExtractionOutcome::cancelled : outcomeOf(success));
+    };
     emit extractionStarted();
-    const QPointer self(this);
-    m_wrapper->extractSelectedEntries(
-        m_archivePath, items,
-        [self](double fraction, auto &) {
-            if (self && fraction > 0)
-                emit self->progressed(fraction);
-        },
-        // With the lease, the cache is not cleared before the library has stopped writing to it.
-        [self, lease = m_lease](const QString &, bool success, bool cancelled) {
-            if (self)
-                self->extractionEnded(cancelled ? ExtractionOutcome::cancelled : self->outcomeOf(success));
-        });
+    m_wrapper->extractSelectedEntries(m_archivePath, items, whileAlive(this, progress), whileAlive(this, completion));
 }
 
 ExtractionOutcome EntryExtractor::outcomeOf(bool success) const

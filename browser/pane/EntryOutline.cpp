@@ -112,8 +112,8 @@ void EntryOutline::selectionChanged(const QItemSelection &selected, const QItemS
     const QItemSelection selection = selectionModel()->selection();
     if (selection.isEmpty())
         return;
-    const QModelIndex index = selection.contains(currentIndex()) ? currentIndex() : selection.last().bottomRight();
-    if (const QNLAArchiveFileItem *item = m_model.itemAt(index))
+    const QModelIndex last = selection.last().bottomRight();
+    if (const QNLAArchiveFileItem *item = m_model.itemAt(selection.contains(currentIndex()) ? currentIndex() : last))
         emit entrySelected(*item);
 }
 

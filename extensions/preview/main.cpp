@@ -5,6 +5,7 @@
 #include "extensions/preview/ProcessFolder.h"
 #include "platform/Log.h"
 #include "platform/StandardFolders.h"
+#include "platform/Termination.h"
 #include "platform/widgets/Look.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
         return 2;
     }
     Log::start();
+    quitOnTerminationSignals();
     QNDefaults::applyLanguage();
     installLook();
     QApplication::setWindowIcon(QIcon(":/images/archive.svg"));

@@ -1,10 +1,10 @@
 #include "View Controllers/MainPage/flows/ExtractionFlow.h"
 
 #include "Common/grants/QNBookMarkCacher.h"
-#include "Common/notifications/NotificationCenter.h"
 #include "Common/notifications/NotificationsManager.h"
 #include "Common/operations/QNAsyncExtractionOperation.h"
 #include "Common/operations/QNOperationQueueManager.h"
+#include "Common/passwords/ArchivePasswords.h"
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/QNDefaults.h"
 #include "Common/utilities/ErrorSheets.h"
@@ -42,30 +42,6 @@ QString destinationFor(const QList<QNFile> &archives)
 bool wasCancelledByUser(const QNLAWrapper &wrapper, const LibraryQuestions &questions)
 {
     return wrapper.isStop || questions.hasDeclinedToContinue() || (wrapper.isCancel && !wrapper.isTry);
-}
-
-bool isPasswordFailure(const QNLAWrapper &wrapper)
-{
-    const QNLibArchivePassword password = wrapper.inputPwdStruct();
-    const bool hadNoNoteToTry = wrapper.isTry && !password.isCheckedPassword;
-    return password.pwdFailedBreak || hadNoNoteToTry;
-}
-
-void rememberPassword(const FileObject &archive, const QString &password)
-{
-    QNPasswordManager &manager = QNPasswordManager::shared();
-    manager.updatePasswordWithUrl(archive.url, archive.name, archive.size, password);
-    if (manager.addPasswordNote(password))
-        emit NotificationCenter::shared().SavedNewPasswordToNoteNotification();
-}
-
-void forgetPassword(const FileObject &archive)
-{
-    QNCoreDataStack &stack = QNPasswordManager::shared().stack();
-    if (const std::optional<PasswordItem> item = stack.passwordItem(archive.name, archive.size)) {
-        stack.deleteObject(item->objectID);
-        stack.saveContext();
-    }
 }
 
 void revealIfWanted(const QString &resultPath)
@@ -268,7 +244,7 @@ void ExtractionFlow::handleExtractError(const QNFile &row, const QNLAWrapper &wr
         return;
     qCInfo(appLog).noquote() << "actionUnarchive handleExtractError file:" + archive.path;
 
-    if (isPasswordFailure(wrapper)) {
+    if (wrapper.isPasswordFailure()) {
         Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Failed" : "Extract_Password_Failed");
         if (!wrapper.isTry)
             runStep([archive] { forgetPassword(archive); });

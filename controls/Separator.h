@@ -2,7 +2,7 @@
 
 #include "controls/DarkAwareView.h"
 
-/// The hairline between two strips of the main window.
+/// The hairline between two strips of a window.
 inline QWidget *makeSeparator()
 {
     auto *line = new DarkAwareView;

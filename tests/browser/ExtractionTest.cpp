@@ -1,0 +1,178 @@
+#include "Common/settings/QNDefaults.h"
+#include "View Controllers/Dialogs/UnarchiveProgressViewController.h"
+#include "browser/entries/EntryExport.h"
+#include "tests/browser/Browser.h"
+#include "tests/support/SessionBus.h"
+
+#include <QFileDialog>
+#include <QMenu>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Extraction : public BrowserTest
+{
+protected:
+    Extraction() { QNDefaults::set(Settings::sendNotification, true); }
+
+    [[nodiscard]] bool comesToNotify(qsizetype count, TextKey lastTitle) const
+    {
+        return waitUntil([&] { return desktop.notifications.size() >= count; }) &&
+               desktop.notifications.size() == count && desktop.notifications.last().title == localized(lastTitle);
+    }
+
+    static constexpr TextKey succeeded = "QNNotificationContent.showExtractSuccessNotification.title"_key;
+    static constexpr TextKey failed = "QNNotificationContent.showExtractFailedNotification.title"_key;
+
+    SessionBus bus;
+    Desktop desktop;
+};
+
+/// Makes writing fail beyond a size, as a full disk would.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit = {bytes, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+
+private:
+    rlimit m_before = {};
+};
+
+/// Its one entry takes many seconds to extract.
+void makeSlowArchive()
+{
+    shell("head -c 64M /dev/zero | bzip2 -1 > piece; for n in {1..200}; do cat piece; done > slow.bin.bz2");
+}
+
+} // namespace
+
+TEST_F(Extraction, ASelectedFolderArrivesWholeWithTimesModesAndLinks)
+{
+    shell("ln -s /etc/passwd docs/link; chmod 750 docs/a.txt docs/deep; touch -hd 2020-02-02 docs/* docs;"
+          "tar czf x.tgz docs top.txt");
+    writeFile("out/top.txt", "mine");
+    const Browser browser("x.tgz");
+    browser.click("docs/a.txt");
+    ASSERT_TRUE(browser.comesToShow("a.txt"));
+
+    browser.click("top.txt");
+    browser.click("docs", Qt::ControlModifier);
+    browser.extractSelected();
+    ASSERT_TRUE(comesToNotify(2, succeeded));
+
+    EXPECT_THAT(namesIn("out"), ElementsAre("docs", "top 2.txt", "top.txt"));
+    EXPECT_EQ(readFile("out/top.txt") + readFile("out/top 2.txt"), "minetop.txt");
+    const QString describe = "find docs -printf '%p %y %m %l %TY\\n' | sort; cat docs/a.txt docs/deep/b.txt";
+    EXPECT_EQ(shell("cd out; " + describe), shell(describe));
+    EXPECT_THAT(opened.urls, ElementsAre(QUrl::fromLocalFile(homePath("out"))));
+    EXPECT_TRUE(waitUntil([&] { return desktop.revealed.size() == 2; }));
+}
+
+TEST_F(Extraction, TheContextMenuExtractsTheSelectionAndNothingHappensWithoutOne)
+{
+    QNDefaults::set(Settings::openTargetExtractFolder, false);
+    shell("zip -qr x.zip docs");
+    const Browser browser("x.zip");
+    QTest::mouseClick(browser.window->extractSelectedButton, Qt::LeftButton);
+    EXPECT_EQ(browser.window->findChild<QFileDialog *>(), nullptr);
+
+    browser.click("docs/deep/b.txt");
+    emit browser.outline.customContextMenuRequested({});
+    auto &menu = waitForWindow<QMenu>();
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions().first()).center());
+    chooseInFolderPanel(makeFolder("out"));
+    ASSERT_TRUE(comesToNotify(1, succeeded));
+    EXPECT_THAT(namesIn("out"), ElementsAre("b.txt"));
+    EXPECT_THAT(desktop.revealed, IsEmpty());
+}
+
+TEST_F(Extraction, AFailedCopyIsAFailureAndLeavesNothing)
+{
+    writeFile("docs/deep/large.bin", randomBytes(2'000'000));
+    shell("zip -qr x.zip docs top.txt");
+    const Browser browser("x.zip");
+    browser.click("docs");
+    browser.extractSelected("first");
+    ASSERT_TRUE(comesToNotify(1, succeeded));
+
+    const FileSizeLimit limit(1'000'000);
+    browser.click("top.txt", Qt::ControlModifier);
+    browser.extractSelected();
+    EXPECT_EQ(dismissAlert(), localized("Error.CopyFile"_key));
+    EXPECT_TRUE(comesToNotify(3, failed));
+    EXPECT_THAT(namesIn("out"), ElementsAre("top.txt"));
+
+    // The same for a copy that is stopped half-way.
+    EntryExport(browser.view.extractor().cache(), homePath("out"), [](qint64 bytes) {
+        return bytes == 0;
+    }).exportItem(*browser.outline.entries().itemAt(browser.indexOf("docs")));
+    EXPECT_THAT(namesIn("out"), ElementsAre("top.txt"));
+}
+
+TEST_F(Extraction, TheWholeArchiveIsExtractedRevealedAndTrashedIfWanted)
+{
+    shell("mkdir in; zip -qr in/one.zip docs; zip -qr in/several.zip docs top.txt");
+    const Browser one("in/one.zip");
+    QTest::mouseClick(one.window->extractAllButton, Qt::LeftButton);
+    EXPECT_EQ(waitForWindow<QFileDialog>().directory().path(), homePath("in"));
+    chooseInFolderPanel(makeFolder("out"));
+    ASSERT_TRUE(comesToNotify(1, succeeded));
+
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    const Browser several("in/several.zip");
+    several.extractAll();
+    ASSERT_TRUE(comesToNotify(2, succeeded));
+    shell("diff -r docs out/docs && diff -r docs out/several/docs");
+    EXPECT_TRUE(waitUntil([&] { return desktop.revealed.size() == 2; }));
+    EXPECT_THAT(desktop.revealed.last().toStdString(), testing::EndsWith("out/several"));
+    EXPECT_THAT(namesIn("in"), ElementsAre("one.zip"));
+}
+
+TEST_F(Extraction, ADamagedArchiveIsReported)
+{
+    writeFile("bad.txt", "sound content");
+    shell("zip -q0 x.zip top.txt bad.txt; sed -i s/sound/wrong/ x.zip");
+    const Browser browser("x.zip");
+    browser.extractAll();
+    EXPECT_EQ(browser.message(), localized("Error.Extract.Support"_key));
+    EXPECT_TRUE(comesToNotify(1, failed));
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+}
+
+TEST_F(Extraction, CancellingAndClosingStopTheWorkWithoutAWord)
+{
+    makeSlowArchive();
+    Browser browser("slow.bin.bz2");
+    const auto cancel = [&] {
+        QTest::mouseClick(waitForWindow<UnarchiveProgressViewController>().btnCancel, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(visibleWindow<QDialog>(), nullptr);
+        EXPECT_EQ(browser.window->findChild<QNMessageHUD *>(), nullptr);
+    };
+    browser.extractAll();
+    cancel();
+    browser.doubleClick("slow.bin");
+    cancel();
+    EXPECT_THAT(namesIn(browser.cacheFolder()), IsEmpty());
+
+    browser.extractAll();
+    waitForWindow<UnarchiveProgressViewController>();
+    browser.close();
+    settle();
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+    EXPECT_THAT(desktop.notifications, IsEmpty());
+    EXPECT_THAT(opened.urls, IsEmpty());
+}

@@ -1,0 +1,149 @@
+#include "browser/FilterViewController.h"
+#include "tests/browser/Browser.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLineEdit>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Outline = BrowserTest;
+
+namespace {
+
+void search(const Browser &browser, const QString &text)
+{
+    QLineEdit &field = browser.window->archiverPreviewViewController->searchField();
+    if (!field.isVisible())
+        QTest::mouseClick(browser.window->searchToolbarItem, Qt::LeftButton);
+    field.selectAll();
+    typeInto(*browser.window, text);
+    pressIn(*browser.window, Qt::Key_Return);
+}
+
+QStringList cells(const QModelIndex &row)
+{
+    return {row.data().toString(), row.siblingAtColumn(1).data().toString(), row.siblingAtColumn(2).data().toString()};
+}
+
+} // namespace
+
+TEST_F(Outline, ListsNameSizeAndKindInTheArchivesOrder)
+{
+    writeFile("docs/paper.pdf", randomBytes(2500));
+    shell("mkdir docs/folder.zip; zip -q x.zip top.txt docs/paper.pdf docs/folder.zip docs/deep/b.txt");
+    Browser browser("x.zip");
+    QAbstractItemModel &model = *browser.outline.model();
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    EXPECT_EQ(browser.window->windowTitle(), "x.zip");
+    for (int column = 0; const char *title : {"Name", "Size", "Kind"})
+        EXPECT_EQ(model.headerData(column++, Qt::Horizontal).toString(), title);
+    browser.outline.expandAll();
+    EXPECT_THAT(browser.rows(),
+                ElementsAre("top.txt", "docs", "docs/paper.pdf", "docs/folder.zip", "docs/deep", "docs/deep/b.txt"));
+    EXPECT_THAT(cells(browser.indexOf("docs/paper.pdf")), ElementsAre("paper.pdf", "2.5 kB", "PDF document"));
+    EXPECT_THAT(cells(browser.indexOf("docs/folder.zip")),
+                ElementsAre("folder.zip", "", testing::AnyOf("folder", "Folder")));
+    EXPECT_TRUE(model.hasChildren(browser.indexOf("docs/folder.zip")));
+
+    search(browser, "b");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser.window));
+    pressIn(*browser.window, Qt::Key_Escape);
+    EXPECT_EQ(browser.rows().size(), 6);
+    pressIn(*browser.window, Qt::Key_Escape);
+    EXPECT_FALSE(browser.window && browser.window->isVisible());
+}
+
+TEST_F(Outline, EachSearchNarrowsEveryLevelAndKeepsFolders)
+{
+    writeFile("Äpfel.txt", "");
+    shell("zip -q x.zip top.txt Äpfel.txt docs/a.txt docs/deep/b.txt");
+    const Browser browser("x.zip");
+    const std::pair<QString, QStringList> cases[] = {
+        {"TOP", {"top.txt", "docs", "docs/deep"}},
+        {"^[AB]\\.", {"docs", "docs/a.txt", "docs/deep", "docs/deep/b.txt"}},
+        {"äp", {"Äpfel.txt", "docs", "docs/deep"}},
+        {"^ä", {"Äpfel.txt", "docs", "docs/deep"}},
+        {"deep", {"docs", "docs/deep"}},
+        {"[", {"docs", "docs/deep"}},
+    };
+    for (const auto &[text, rows] : cases) {
+        search(browser, text);
+        EXPECT_EQ(browser.rows(), rows) << text.toStdString();
+    }
+    QTest::mouseClick(browser.window->searchToolbarItem, Qt::LeftButton);
+    EXPECT_FALSE(browser.window->archiverPreviewViewController->searchField().isVisible());
+    EXPECT_EQ(browser.rows().size(), 6);
+}
+
+TEST_F(Outline, ThePopoverFiltersByKindWithEveryClick)
+{
+    shell("touch a.JPG b.ogg c.mp3 d.PDF e; zip -q x.zip a.JPG b.ogg c.mp3 d.PDF e docs");
+    const Browser browser("x.zip");
+    browser.click("d.PDF");
+    enum Row { all, document, video, audio, image, others };
+    const std::pair<Row, QString> clicks[] = {
+        {video, "a.JPG c.mp3 d.PDF e docs"},
+        {image, "c.mp3 d.PDF e docs"},
+        {all, "a.JPG b.ogg c.mp3 d.PDF e docs"},
+        {all, "docs"},
+        {others, "e docs"},
+        {audio, "c.mp3 e docs"},
+        {document, "c.mp3 d.PDF e docs"},
+    };
+    for (const auto &[row, shown] : clicks) {
+        QTest::mouseClick(browser.window->filterToolbarItem, Qt::LeftButton);
+        auto *popover = browser.window->findChild<FilterViewController *>();
+        QTest::mouseClick(popover->findChildren<QAbstractButton *>().at(row), Qt::LeftButton);
+        EXPECT_EQ(browser.rows().join(' '), shown);
+        // The selection follows its entry until that is hidden.
+        EXPECT_EQ(browser.outline.selectionModel()->isSelected(browser.outline.currentIndex()) &&
+                      browser.outline.currentIndex().data() == "d.PDF",
+                  &row <= &clicks[2].first);
+
+        QTest::keyClick(popover->window(), Qt::Key_Escape);
+        EXPECT_FALSE(browser.window->isFilterSelected());
+        ASSERT_TRUE(waitUntil([&] { return !browser.window->findChild<FilterViewController *>(); }));
+    }
+    EXPECT_EQ(browser.window->archiverPreviewViewController->filterOptions().first().state, CheckState::disabled);
+}
+
+TEST_F(Outline, SearchesALongListingAndAVeryDeepName)
+{
+    shell(R"(touch e; { echo '#mtree'; seq -f 'file%g.txt type=file contents=e' 25000; } > list
+             tar -cf deep.tar --transform "s|^|$(printf 'd/%.0s' {1..30000})|" top.txt
+             bsdtar -cf x.tar --format pax @list @deep.tar)");
+    const Browser browser("x.tar");
+    search(browser, "[1-2]?5000|10001");
+    EXPECT_THAT(browser.rows().mid(0, 6),
+                ElementsAre("file5000.txt", "file10001.txt", "file15000.txt", "file25000.txt", "d", "d/d"));
+}
+
+TEST_F(Outline, TellsWhyAnArchiveCannotBeListed)
+{
+    writeFile("big.bin", randomBytes(200'000));
+    shell("zip -q -s 64k split.zip big.bin; rm split.z01; cp big.bin junk.zip");
+    for (const auto &[archive, message] : {std::pair("split.zip", "Error.MissingOtherVolumes"_key),
+                                           std::pair("junk.zip", "Error.Extract.Support"_key)}) {
+        const Browser browser(archive);
+        EXPECT_EQ(browser.message(), localized(message));
+        EXPECT_THAT(browser.rows(), IsEmpty());
+    }
+}
+
+TEST_F(Outline, TheEncodingOfLegacyNamesIsAskedForOnce)
+{
+    shell("mkdir in; cd in; printf text > \"$(printf 表.txt | iconv -t BIG5)\"; LC_ALL=C zip -qr ../x.zip .");
+    const Browser browser("x.zip", Browser::notAtAll);
+    auto &sheet = waitForWindow<QDialog>();
+    auto *offers = sheet.findChild<QComboBox *>();
+    offers->setCurrentIndex(offers->findText("表.txt", Qt::MatchEndsWith));
+    sheet.accept();
+    browser.waitForListing();
+
+    browser.click("表.txt");
+    EXPECT_TRUE(browser.comesToShow("text"));
+    browser.extractAll();
+    EXPECT_TRUE(waitUntil([] { return namesIn("out") == QStringList{"表.txt"}; }));
+}
