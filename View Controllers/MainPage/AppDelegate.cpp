@@ -109,6 +109,9 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::applicationWillTerminate()
 {
+    // Removing a large, half-made result takes a while, and nothing is repainted any more.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
     sharedSuite().setRightMouseSelectedUrls(std::nullopt);
     m_mainWindowController->qnViewController->operationQueueManager.shutDown();
     QThreadPool::globalInstance()->waitForDone();

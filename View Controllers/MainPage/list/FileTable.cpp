@@ -4,6 +4,7 @@
 #include "controls/QNDropTargeButton.h"
 #include "controls/QNNSTableRowView.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr int rowHeight = 44;
-constexpr int sizeWidth = 84;
+constexpr int sizeWidth = 80;
 constexpr int actionsWidth = 200;
 
 class TextCell : public QNNSTableRowView
@@ -21,6 +22,16 @@ public:
     using QNNSTableRowView::QNNSTableRowView;
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {0, rowHeight}; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        drawSelectionInRect(*painter, option);
+        // In line with the column's title.
+        QStyleOptionViewItem padded = option;
+        padded.rect.adjust(5, 0, -5, 0);
+        padded.textElideMode = index.column() == FileListModel::TypeColumn ? Qt::ElideRight : Qt::ElideMiddle;
+        QNNSTableRowView::paint(painter, padded, index);
+    }
 };
 
 } // namespace
@@ -35,7 +46,6 @@ FileTable::FileTable(FileListModel &model, QWidget *parent) : QTreeView(parent)
     setAlternatingRowColors(true);
     setSelectionMode(ExtendedSelection);
     setIconSize({28, 28});
-    setTextElideMode(Qt::ElideMiddle);
     setAcceptDrops(true);
     viewport()->setAttribute(Qt::WA_Hover);
 
@@ -46,6 +56,8 @@ FileTable::FileTable(FileListModel &model, QWidget *parent) : QTreeView(parent)
     setColumnWidth(FileListModel::SizeColumn, sizeWidth);
     setColumnWidth(FileListModel::ActionsColumn, actionsWidth);
 
+    connect(header(), &QHeaderView::sectionResized, this,
+            [this] { m_hasUsersWidths |= header()->underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton; });
     connect(this, &QTreeView::doubleClicked, this, [this, &model](const QModelIndex &cell) {
         const bool hasHitButton = cell.column() == FileListModel::ActionsColumn &&
                                   model.files()[cell.row()].actionStatus != QNFileActionStatus::new_;
@@ -97,9 +109,9 @@ void FileTable::keyPressEvent(QKeyEvent *event)
 void FileTable::resizeEvent(QResizeEvent *event)
 {
     const int shared = event->size().width() - sizeWidth - actionsWidth;
-    if (event->size().width() != event->oldSize().width()) {
-        setColumnWidth(FileListModel::NameColumn, shared * 40 / 100);
-        setColumnWidth(FileListModel::TypeColumn, shared * 24 / 100);
+    if (!m_hasUsersWidths) {
+        setColumnWidth(FileListModel::NameColumn, shared * 35 / 100);
+        setColumnWidth(FileListModel::TypeColumn, shared * 22 / 100);
     }
     QTreeView::resizeEvent(event);
 }

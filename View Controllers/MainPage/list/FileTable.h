@@ -28,4 +28,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+
+private:
+    /// Until the user drags one, the columns share the width among themselves.
+    bool m_hasUsersWidths = false;
 };
