@@ -36,7 +36,10 @@ void ApplicationWindows::bringToFront(QWidget &window)
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
-    window.activateWindow();
+    // The keyboard belongs to the sheet while there is one.
+    QWidget *sheet = QApplication::activeModalWidget();
+    const bool isOwnSheet = sheet && window.findChildren<QWidget *>().contains(sheet);
+    (isOwnSheet ? sheet : &window)->activateWindow();
 }
 
 void ApplicationWindows::centerOnScreen(QWidget &window)

@@ -3,11 +3,12 @@
 #include "platform/Localization.h"
 #include "platform/widgets/Labels.h"
 
-#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTreeView>
 
 namespace {
 
@@ -21,6 +22,14 @@ void tidyUp(QFileDialog &panel)
     if (auto *sidebar = panel.findChild<QAbstractItemView *>("sidebar")) {
         sidebar->setMinimumWidth(130);
         sidebar->setIconSize({16, 16});
+    }
+    if (const auto *items = panel.findChild<QTreeView *>("treeView")) {
+        enum { Name, Size, Type, Date };
+        items->header()->setStretchLastSection(false);
+        items->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
+        items->header()->resizeSection(Size, 96);
+        items->header()->hideSection(Type);
+        items->header()->resizeSection(Date, 160);
     }
     if (auto *buttons = panel.findChild<QDialogButtonBox *>("buttonBox"))
         buttons->setOrientation(Qt::Horizontal);
@@ -37,23 +46,32 @@ void addMessage(QLayout &layout, const QString &message)
     layout.setMenuBar(label);
 }
 
-/// Qt's panel enters a folder in place of choosing it, which is right only for one whose name was typed.
-void acceptFoldersToo(QFileDialog &panel)
+class FilesAndFoldersPanel : public QFileDialog
 {
-    const QStringList chosen = panel.selectedFiles();
-    const auto isFolder = [](const QString &path) { return QFileInfo(path).isDir(); };
-    const bool isTyped = chosen.size() == 1 && panel.findChild<QLineEdit *>("fileNameEdit")->isModified();
-    QDialog &dialog = panel;
-    if (std::ranges::any_of(chosen, isFolder) && !isTyped)
-        dialog.done(QDialog::Accepted);
-    else
-        dialog.accept();
-}
+public:
+    FilesAndFoldersPanel()
+    {
+        setOption(DontUseNativeDialog);
+        setFileMode(ExistingFiles);
+    }
 
-QFileDialog *makePanel(const QString &message, QFileDialog::Options options)
+    /// Qt's panel enters a folder in place of choosing it, which is right only for one whose name was typed.
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const auto isFolder = [](const QString &path) { return QFileInfo(path).isDir(); };
+        const bool isTyped = chosen.size() == 1 && findChild<QLineEdit *>("fileNameEdit")->isModified();
+        if (std::ranges::any_of(chosen, isFolder) && !isTyped)
+            return done(Accepted);
+        QFileDialog::accept();
+        // Typing the path of the folder on show selects it, out of sight.
+        if (isVisible())
+            findChild<QTreeView *>("treeView")->clearSelection();
+    }
+};
+
+QFileDialog *setUp(QFileDialog *panel, const QString &message)
 {
-    auto *panel = new QFileDialog;
-    panel->setOptions(options);
     panel->setSupportedSchemes({"file"});
 
     // The desktop's own panel has no widgets here, and no place for a message but its title.
@@ -73,15 +91,10 @@ QFileDialog *makePanel(const QString &message, QFileDialog::Options options)
 
 QFileDialog *makeOpenPanel(const QString &message)
 {
-    return makePanel(message, {});
+    return setUp(new QFileDialog, message);
 }
 
 QFileDialog *makeOpenPanelForFilesAndFolders()
 {
-    QFileDialog *panel = makePanel({}, QFileDialog::DontUseNativeDialog);
-    panel->setFileMode(QFileDialog::ExistingFiles);
-    const auto *buttons = panel->findChild<QDialogButtonBox *>();
-    QObject::disconnect(buttons, SIGNAL(accepted()), panel, nullptr);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, panel, [panel] { acceptFoldersToo(*panel); });
-    return panel;
+    return setUp(new FilesAndFoldersPanel, {});
 }

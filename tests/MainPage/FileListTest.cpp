@@ -7,11 +7,9 @@
 #include "platform/preview/PreviewPanel.h"
 
 #include <QAbstractItemModelTester>
-#include <QDialogButtonBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -70,7 +68,9 @@ TEST_F(FileList, TheAddPanelTakesFilesAndFoldersTogether)
     auto *items = panel.findChild<QTreeView *>();
     ASSERT_TRUE(waitUntil([items] { return items->model()->rowCount(items->rootIndex()) == 3; }));
     items->selectAll();
-    panel.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open)->click();
+    items->selectionModel()->setCurrentIndex(items->model()->index(2, 0, items->rootIndex()),
+                                             QItemSelectionModel::NoUpdate);
+    QTest::keyClick(items, Qt::Key_Return);
     EXPECT_THAT(names(), testing::UnorderedElementsAre("docs.zip", "folder", "locked.zip"));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/MainThread.h"
 #include "platform/widgets/Sheet.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -19,8 +20,10 @@ void showContinueSheet(const QString &fileName, QWidget *page, const Answer<bool
 {
     auto *alert = new QMessageBox(QMessageBox::Critical, Localization::applicationName(),
                                   localized("Extracting.Error.Message"_key));
-    alert->setTextFormat(Qt::PlainText);
     alert->setInformativeText(fileName);
+    // The alert's own text format does not reach its informative text.
+    for (QLabel *label : alert->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(proceed);
     alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));

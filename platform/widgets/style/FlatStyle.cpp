@@ -5,6 +5,7 @@
 #include "platform/widgets/Painting.h"
 #include "platform/widgets/style/StyleElements.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStyleOption>
@@ -77,7 +78,9 @@ void FlatStyle::polish(QWidget *widget)
     // Qt would make an alert as narrow as its buttons, with nothing to tell the message from its explanation.
     const auto *alert = qobject_cast<QMessageBox *>(widget);
     if (auto *message = alert ? alert->findChild<QLabel *>("qt_msgbox_label") : nullptr) {
-        message->setMinimumWidth(320);
+        // Not the label's own minimum width, which would hide from Qt that a long message has to wrap.
+        if (auto *grid = qobject_cast<QGridLayout *>(alert->layout()))
+            grid->setColumnMinimumWidth(grid->columnCount() - 1, 320);
         if (!alert->informativeText().isEmpty())
             message->setFont(Fonts::system(Fonts::systemSize + 1, QFont::DemiBold));
     }
