@@ -4,8 +4,11 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_AUTOMOC ON)
+
+# Programs and libraries lie in the build folder as they do below the installation prefix.
+set(VELMO_PRIVATE_LIBDIR lib/velmo-crateon)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
-set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${VELMO_PRIVATE_LIBDIR}")
 
 # Headers are always named from the top of the tree, so an include shows which folder it reaches into.
 include_directories("${PROJECT_SOURCE_DIR}")

@@ -38,7 +38,7 @@ QString localized(TextKey key, const QString &language)
 
 QString Localization::applicationName()
 {
-    return localized("App.Name"_key);
+    return localized("app.name"_key);
 }
 
 QStringList Localization::languages()

@@ -3,6 +3,6 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-    <message id="App.Name"><source/><translation>Velmo Crateon</translation></message>
+    <message id="app.name"><source/><translation>Velmo Crateon</translation></message>
 </context>
 </TS>

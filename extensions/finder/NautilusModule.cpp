@@ -1,0 +1,108 @@
+// Presents FinderSync to GNOME Files as a menu provider.
+
+#include "extensions/finder/FinderSync.h"
+
+#include <gio/gio.h>
+
+// The header does not give the module's entry points C linkage.
+extern "C" {
+#include <nautilus-extension.h>
+}
+
+namespace {
+
+struct Provider
+{
+    GObject base;
+    FinderSync *finderSync;
+};
+
+GType providerType = G_TYPE_INVALID;
+
+/// A menu item carries the message that a click on it sends.
+constexpr const char *messageKey = "velmo-message";
+
+FinderSync *&finderSyncOf(gpointer provider)
+{
+    return static_cast<Provider *>(provider)->finderSync;
+}
+
+FinderSync::Item itemFor(NautilusFileInfo *file)
+{
+    g_autofree char *scheme = nautilus_file_info_get_uri_scheme(file);
+    // "Recent" lists stand-ins for files that lie elsewhere.
+    g_autofree char *uri = g_strcmp0(scheme, "recent") == 0 ? nautilus_file_info_get_activation_uri(file)
+                                                            : nautilus_file_info_get_uri(file);
+    return {QUrl::fromEncoded(uri), nautilus_file_info_is_directory(file) != FALSE};
+}
+
+void sendMessage(GObject *menuItem, gpointer provider)
+{
+    const auto *message = static_cast<const WormMessage *>(g_object_get_data(menuItem, messageKey));
+    finderSyncOf(provider)->sendAction(message->action, message->selectedUrls);
+}
+
+GList *menuItems(NautilusMenuProvider *provider, const QByteArray &menuName, const QList<FinderSync::Item> &selection)
+{
+    QList<QUrl> urls;
+    for (const FinderSync::Item &item : selection)
+        urls << item.url;
+
+    GList *items = nullptr;
+    for (auto [title, action] : finderSyncOf(provider)->menu(selection)) {
+        // The items of all menus share one name space.
+        const QByteArray name = "VelmoCrateon-" + menuName + QByteArray::number(int(action));
+        // A single underscore would mark a mnemonic.
+        NautilusMenuItem *item = nautilus_menu_item_new(name, title.replace('_', "__").toUtf8(), nullptr, nullptr);
+        g_object_set_data_full(G_OBJECT(item), messageKey, new WormMessage{action, urls},
+                               [](gpointer message) { delete static_cast<WormMessage *>(message); });
+        g_signal_connect_object(item, "activate", G_CALLBACK(sendMessage), provider, G_CONNECT_DEFAULT);
+        items = g_list_append(items, item);
+    }
+    return items;
+}
+
+void initializeMenuProvider(gpointer methods, gpointer)
+{
+    auto *menus = static_cast<NautilusMenuProviderInterface *>(methods);
+    menus->get_file_items = [](NautilusMenuProvider *provider, GList *files) {
+        QList<FinderSync::Item> selection;
+        for (const GList *file = files; file; file = file->next)
+            selection << itemFor(NAUTILUS_FILE_INFO(file->data));
+        return menuItems(provider, "selection", selection);
+    };
+    menus->get_background_items = [](NautilusMenuProvider *provider, NautilusFileInfo *folder) {
+        return menuItems(provider, "background", {itemFor(folder)});
+    };
+}
+
+void initializeClass(gpointer objectClass, gpointer)
+{
+    G_OBJECT_CLASS(objectClass)->finalize = [](GObject *provider) {
+        delete finderSyncOf(provider);
+        G_OBJECT_CLASS(g_type_class_peek(G_TYPE_OBJECT))->finalize(provider);
+    };
+}
+
+} // namespace
+
+void nautilus_module_initialize(GTypeModule *module)
+{
+    const GTypeInfo type{
+        .class_size = sizeof(GObjectClass),
+        .class_init = initializeClass,
+        .instance_size = sizeof(Provider),
+        .instance_init = [](GTypeInstance *provider, gpointer) { finderSyncOf(provider) = new FinderSync; },
+    };
+    providerType = g_type_module_register_type(module, G_TYPE_OBJECT, "VelmoCrateonFinderExtension", &type, {});
+    const GInterfaceInfo menuProvider{.interface_init = initializeMenuProvider};
+    g_type_module_add_interface(module, providerType, NAUTILUS_TYPE_MENU_PROVIDER, &menuProvider);
+}
+
+void nautilus_module_list_types(const GType **types, int *count)
+{
+    *types = &providerType;
+    *count = 1;
+}
+
+void nautilus_module_shutdown() {}

@@ -1,0 +1,10 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name></name>
+    <message id="contextMenu.action.compress"><source/><translation>用 %APPNAME% 壓縮 %FILE%</translation></message>
+    <message id="contextMenu.action.decompress"><source/><translation>用 %APPNAME% 解壓縮 %FILE%</translation></message>
+    <message id="contextMenu.action.preview"><source/><translation>用 %APPNAME% 預覽 %FILE%</translation></message>
+</context>
+</TS>
