@@ -16,7 +16,6 @@ set(recommends
     ca-certificates
     "default-dbus-session-bus | dbus-session-bus"
     desktop-file-utils
-    libqt6webenginecore6-bin
 )
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, gnome-keyring")
 

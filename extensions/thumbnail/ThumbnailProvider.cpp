@@ -1,5 +1,6 @@
 #include "extensions/thumbnail/ThumbnailProvider.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,5 +16,8 @@ bool ThumbnailProvider::provideThumbnailForFileRequest(int size, const QString &
     QPainter painter(&thumbnail);
     icon.render(&painter);
     painter.end();
-    return thumbnail.save(outputPath, "PNG");
+
+    // Unbuffered, or a full disk would go unnoticed.
+    QFile output(outputPath);
+    return output.open(QFile::WriteOnly | QFile::Unbuffered) && thumbnail.save(&output, "PNG");
 }

@@ -9,6 +9,7 @@ SessionBus::SessionBus()
     const QString configuration = writeFile(".run/bus.conf", R"(<busconfig>
   <type>session</type>
   <listen>unix:runtime=yes</listen>
+  <servicedir>../.local/share/dbus-1/services</servicedir>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>

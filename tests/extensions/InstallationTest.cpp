@@ -1,0 +1,74 @@
+#include "Common/shared/GlobalVariables.h"
+#include "platform/TypeLists.h"
+#include "tests/support/Files.h"
+#include "tests/support/Support.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QUrl>
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+QString installed(const QString &name)
+{
+    return QString::fromUtf8(shell("find \"$PWD/stage\" -name '" + name + "'")).trimmed();
+}
+
+std::string outputFor(const QString &command, const QString &name)
+{
+    return shell(command + " '" + installed(name) + "'").toStdString();
+}
+
+} // namespace
+
+TEST(Installation, StandsWithoutTheBuildFolder)
+{
+    shell("DESTDIR=\"$PWD/stage\" '" CMAKE_COMMAND "' -P '" PACKAGING_FOLDER "/cmake_install.cmake'");
+    EXPECT_EQ(shell("find stage -name '*.desktop' -exec desktop-file-validate {} +"), "");
+
+    // Nothing links the modules, so nothing else would miss one.
+    const QString plugIn = "libVelmoCrateonFinderExtension.so";
+    QStringList binaries = namesIn(programPath("../lib/velmo-crateon"));
+    binaries << "VelmoCrateon"
+             << "QNPreviewExtension"
+             << "QNThumbnailProviderExtension"
+             << "ParceloHelper";
+    for (const QString &name : binaries) {
+        SCOPED_TRACE(name.toStdString());
+        const std::string libraries = outputFor("ldd", name);
+        EXPECT_THAT(libraries, Not(HasSubstr("not found")));
+        EXPECT_THAT(libraries, Not(HasSubstr(QDir::cleanPath(programPath("../lib")).toStdString())));
+    }
+
+    // The file manager gets neither widgets, nor archive code, nor symbols that could clash with its own.
+    const std::string libraries = outputFor("ldd", plugIn);
+    EXPECT_THAT(libraries, HasSubstr("libVelmoPlatform.so => " + homePath("stage").toStdString()));
+    EXPECT_THAT(libraries, Not(testing::ContainsRegex("Qt6Gui|[aA]rchive(Lib)?\\.so")));
+    EXPECT_EQ(outputFor("nm --dynamic --defined-only --just-symbols", plugIn),
+              "nautilus_module_initialize\nnautilus_module_list_types\nnautilus_module_shutdown\n");
+}
+
+TEST(Installation, OffersTheApplicationForEveryArchiveItReadsAndForItsScheme)
+{
+    const QString entry =
+        QString(PACKAGING_FOLDER "/share/applications/%1.desktop").arg(GlobalVariables::MainAppIdentifier);
+    const QStringList offered = QString::fromUtf8(readFile(entry)).section("MimeType=", 1).split(';');
+    EXPECT_THAT(offered, testing::Contains("x-scheme-handler/" + QUrl(GlobalVariables::RightMenuUrl).scheme()));
+
+    const auto isOffered = [&](const QMimeType &type) {
+        return std::ranges::any_of(type.aliases() << type.name(),
+                                   [&](const QString &name) { return offered.contains(name); });
+    };
+    const QRegularExpression volumeNumber(R"(\d\d$)");
+    for (const QString &extension : readTypeList("SupportArchiveType")) {
+        // Numbered volumes have no type of their own.
+        if (extension.contains(volumeNumber))
+            continue;
+        const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName("a." + extension);
+        EXPECT_TRUE(types.isEmpty() || std::ranges::any_of(types, isOffered)) << extension.toStdString();
+    }
+}
