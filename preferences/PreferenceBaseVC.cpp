@@ -1,6 +1,7 @@
 #include "preferences/PreferenceBaseVC.h"
 
 #include "Common/settings/QNDefaults.h"
+#include "controls/Separator.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Labels.h"
 #include "preferences/FolderPopup.h"
@@ -35,9 +36,7 @@ void PreferenceBaseVC::addSection(TextKey title)
 {
     int row = 0;
     if (m_section) {
-        auto *separator = new QFrame;
-        separator->setFrameShape(QFrame::HLine);
-        m_grid->addWidget(separator, m_grid->rowCount(), 0, 1, 2);
+        m_grid->addWidget(makeSeparator(), m_grid->rowCount(), 0, 1, 2);
         row = m_grid->rowCount();
     }
 

@@ -1,5 +1,6 @@
 #include "preferences/PreferenceTabViewController.h"
 
+#include "controls/Separator.h"
 #include "platform/widgets/Fonts.h"
 #include "preferences/PaneStage.h"
 #include "preferences/PreferenceCompressVC.h"
@@ -9,7 +10,6 @@
 #include "preferences/PreferencePermissionVC.h"
 
 #include <QBoxLayout>
-#include <QFrame>
 #include <QToolButton>
 
 namespace {
@@ -69,15 +69,11 @@ PreferenceTabViewController::PreferenceTabViewController() : m_stage(new PaneSta
     row->addStretch();
     connect(&m_buttons, &QButtonGroup::idClicked, this, [this](int tab) { selectTab(Tab(tab)); });
 
-    auto *separator = new QFrame;
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFixedHeight(1);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(bar);
-    layout->addWidget(separator);
+    layout->addWidget(makeSeparator());
     layout->addWidget(m_stage);
 
     selectTab(General);
@@ -89,6 +85,7 @@ void PreferenceTabViewController::selectTab(Tab tab)
     if (!pane)
         pane = tabItems[tab].makePane();
     m_buttons.button(tab)->setChecked(true);
+    m_buttons.button(tab)->setFocus();
     m_stage->showPane(pane);
     window()->setWindowTitle(localized(tabItems[tab].label));
 }
