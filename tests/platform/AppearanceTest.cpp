@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 
@@ -141,4 +142,14 @@ TEST(Labels, AnElidingLabelShortensOnlyWhatDoesNotFit)
     EXPECT_EQ(label.elidedText(), label.text());
     label.resize(label.width() / 2, label.height());
     EXPECT_THAT(label.elidedText().toStdString(), testing::MatchesRegex("<b>.*….*zip"));
+}
+
+TEST(Look, AnAlertShowsAllOfALongMessage)
+{
+    installLook();
+    QMessageBox alert(QMessageBox::Warning, {}, QString("A few words. ").repeated(12));
+    alert.show();
+    const auto &message = *alert.findChild<QLabel *>("qt_msgbox_label");
+    EXPECT_TRUE(message.wordWrap());
+    EXPECT_GE(message.height(), message.heightForWidth(message.width()));
 }
