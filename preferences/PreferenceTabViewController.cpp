@@ -89,8 +89,3 @@ void PreferenceTabViewController::selectTab(Tab tab)
     m_stage->showPane(pane);
     window()->setWindowTitle(localized(tabItems[tab].label));
 }
-
-PreferenceTabViewController::Tab PreferenceTabViewController::selectedTab() const
-{
-    return Tab(m_buttons.checkedId());
-}

@@ -19,7 +19,6 @@ public:
 
     /// Also titles the window after the tab.
     void selectTab(Tab tab);
-    Tab selectedTab() const;
 
 private:
     QButtonGroup m_buttons;

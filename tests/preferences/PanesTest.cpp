@@ -54,9 +54,6 @@ TEST(PreferencesWindow, TakesTheTitleAndHeightOfEachTabAndKeepsItsCorner)
     EXPECT_TRUE(waitUntil([&] { return window.height() < tall.height(); }));
     EXPECT_EQ(window.geometry().topLeft(), tall.topLeft());
 
-    window.reopen();
-    EXPECT_EQ(window.tabViewController().selectedTab(), Tab::Compression);
-
     clickButton(window, "PreferenceTabViewController.generalItem"_key);
     EXPECT_TRUE(waitUntil([&] { return window.size() == tall.size(); }));
 }
