@@ -38,6 +38,12 @@ std::unique_ptr<Backend> openSevenZip(const Source &source, Operation &operation
     return openWithLibArchive(source, nullptr, std::move(listing.crcs));
 }
 
+Archive openRar(const Source &file, const Operation &operation)
+{
+    RarSet set = findRarSet(file, operation);
+    return {openWithLibArchive(set.source, nullptr, std::move(set.crcs)), set.source.files()};
+}
+
 std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &operation)
 {
     const std::string head = source.read(0, headSize);
@@ -66,8 +72,10 @@ std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &opera
 std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &compressor, Operation &operation)
 {
     const std::string head(Stream(source, &compressor, operation).input().next().substr(0, headSize));
-    if (startsLikeZip(head) || startsLikeSevenZip(head))
-        return openUncompressed(Source::spool(Stream(source, &compressor, operation).input(), operation), operation);
+    if (startsLikeZip(head) || startsLikeSevenZip(head) || startsLikeRar(head)) {
+        const Source inner = Source::spool(Stream(source, &compressor, operation).input(), operation);
+        return startsLikeRar(head) ? openRar(inner, operation).backend : openUncompressed(inner, operation);
+    }
     // A program that unpacks itself is wanted as the program.
     if (!startsLikeProgram(head) && probeWithLibArchive(source, &compressor, operation) == Probe::Readable)
         return openWithLibArchive(source, &compressor);
@@ -80,10 +88,8 @@ Archive openArchive(const Source &file, Operation &operation)
 {
     const Source source = withOtherVolumes(file, operation);
     const std::string head = source.read(0, headSize);
-    if (startsLikeRar(head)) {
-        const RarSet set = findRarSet(file, operation);
-        return {openWithLibArchive(set.source, nullptr, set.crcs), set.source.files()};
-    }
+    if (startsLikeRar(head))
+        return openRar(file, operation);
     const Compressor *compressor = compressorOf(head);
     if (compressor && !(isTar(source) && probeWithLibArchive(source, nullptr, operation) == Probe::Readable))
         return {openCompressed(source, *compressor, operation), source.files()};

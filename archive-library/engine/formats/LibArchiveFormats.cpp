@@ -42,8 +42,9 @@ std::string originalBytes(const std::string &name, int format)
     return text ? encodeText(*text, byteEncoding).value_or(name) : name;
 }
 
-Attributes attributesOf(archive_entry *entry, int format)
+Attributes attributesOf(archive_entry *entry, int variant)
 {
+    const int format = variant & ARCHIVE_FORMAT_BASE_MASK;
     Attributes attributes{.mode = archive_entry_perm(entry)};
     if (archive_entry_mtime_is_set(entry))
         attributes.modified = timespec{archive_entry_mtime(entry), archive_entry_mtime_nsec(entry)};
@@ -51,14 +52,17 @@ Attributes attributesOf(archive_entry *entry, int format)
     const bool mayBeFromWindows = format == ARCHIVE_FORMAT_7ZIP || format == ARCHIVE_FORMAT_CAB ||
                                   format == ARCHIVE_FORMAT_LHA || format == ARCHIVE_FORMAT_RAR_V5;
     const mode_t madeUp = archive_entry_filetype(entry) == AE_IFDIR ? 0777 : 0666;
-    if (mayBeFromWindows && attributes.mode == madeUp)
+    // And for an ISO without Unix attributes it would let nobody.
+    const bool isPlainIso = variant == ARCHIVE_FORMAT_ISO9660;
+    if (isPlainIso || (mayBeFromWindows && attributes.mode == madeUp))
         attributes.mode.reset();
     return attributes;
 }
 
-Item itemOf(archive_entry *entry, int format)
+Item itemOf(archive_entry *entry, const LibArchiveReader &reader)
 {
     const Utf8Locale locale;
+    const int format = formatOf(reader);
     const char *name = archive_entry_pathname(entry);
     Item item{.name = originalBytes(name ? name : "", format),
               .size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : -1,
@@ -66,7 +70,10 @@ Item itemOf(archive_entry *entry, int format)
               .isUnicode = format == ARCHIVE_FORMAT_7ZIP || format == ARCHIVE_FORMAT_RAR_V5,
               .backslashSeparates =
                   format == ARCHIVE_FORMAT_CAB || format == ARCHIVE_FORMAT_LHA || format == ARCHIVE_FORMAT_RAR};
-    item.attributes = attributesOf(entry, format);
+    item.attributes = attributesOf(entry, archive_format(reader.handle()));
+    // What was packed from a pipe has the pipe's mode.
+    if (item.kind == Item::Kind::Special && item.size > 0)
+        item.kind = Item::Kind::File;
     // libarchive has turned backslashes into slashes, also those that were half of a character.
     if (item.backslashSeparates)
         std::ranges::replace(item.name, '/', '\\');
@@ -180,7 +187,7 @@ private:
         ++m_count;
         if (m_crcs && m_count > m_crcs->size())
             throw Failure{IllegalData};
-        Item item = itemOf(entry, format);
+        Item item = itemOf(entry, m_reader);
         if (item.name.empty())
             item.name = "unnamed-" + std::to_string(m_count);
         if (format == ARCHIVE_FORMAT_AR && isArIndex(item.name))

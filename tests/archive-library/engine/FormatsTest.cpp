@@ -123,6 +123,16 @@ TEST(OtherFormats, CabLhaAndWindowsZipHaveBackslashPaths)
     }
 }
 
+TEST(OtherFormats, WhatHasNoModeOfItsOwnBecomesAnOrdinaryFile)
+{
+    shell("seq 9 >f; bsdtar --format iso9660 --options '!rockridge' -cf a.iso f; cat f | 7zz a -sif a.7z;"
+          "cat f | zip -q >a.zip");
+    for (const char *archive : {"a.iso", "a.7z", "a.zip"}) {
+        ASSERT_TRUE(Reading(archive).extractsCleanly()) << archive;
+        EXPECT_EQ(shell("find out -type f -perm -u+w -exec cat {} +"), readFile("f")) << archive;
+    }
+}
+
 TEST(OtherFormats, ArGivesItsMembersWithoutItsTables)
 {
     shell("cp /bin/true a-member-with-a-long-name; echo odd length >short; ar rcs a a-member-with-a-long-name short");
