@@ -1,11 +1,15 @@
 #include "tests/MainPage/MainPage.h"
 
 #include "Common/grants/QNBookMarkCacher.h"
+#include "Common/shared/GlobalVariables.h"
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
+#include "platform/DistributedNotification.h"
 #include "platform/Log.h"
+#include "platform/RunningApplications.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 
 namespace {
 
@@ -21,7 +25,6 @@ protected:
         ASSERT_TRUE(display.waitForReadyRead(60'000));
         qputenv("DISPLAY", ':' + display.readLine().trimmed());
         qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("VELMO_MAKER_SERVER", "http://127.0.0.1:1");
         QNBookMarkCacher::shared().store({QUrl::fromLocalFile(makeFolder("work"))});
         shell("echo one >1.txt; echo two >2.txt; zip -q work/one.zip 1.txt; zip -q 'work/#2 %41.zip' 2.txt");
     }
@@ -78,6 +81,20 @@ TEST_F(Program, RunsWithoutABusAndCleansUpWhenItsDisplayGoes)
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(namesIn("work"), before);
+}
+
+TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRecorded)
+{
+    QNDefaults::setVersionAtFirstInstall("0.9");
+    RunningApplications::claim(GlobalVariables::LoginHelperIdentifier);
+    const DistributedNotification dismissal(GlobalVariables::KillLaucher, GlobalVariables::MainAppIdentifier);
+    const QSignalSpy dismissals(&dismissal, &DistributedNotification::received);
+    application.applicationDidFinishLaunching();
+
+    EXPECT_TRUE(waitUntil([&] { return !dismissals.isEmpty(); }));
+    EXPECT_TRUE(RunningApplications::hasFinishedLaunching(GlobalVariables::MainAppIdentifier));
+    EXPECT_EQ(QNDefaults::value(Settings::versionAtFirstInstall), "0.9");
+    EXPECT_EQ(QNDefaults::value(Settings::uuid).size(), 36);
 }
 
 TEST_F(Application, QuittingAmidJobsAndQuestionsLeavesNothingHalfMade)

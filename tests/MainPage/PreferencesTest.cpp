@@ -21,11 +21,7 @@ bool isWatching()
 class Preferences : public MainPage
 {
 protected:
-    void launch()
-    {
-        qputenv("VELMO_MAKER_SERVER", "http://127.0.0.1:1");
-        application.applicationDidFinishLaunching();
-    }
+    void launch() { application.applicationDidFinishLaunching(); }
 
     QWidget &openTab(TextKey label)
     {

@@ -32,6 +32,7 @@ void isolate(const QString &home)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("VELMO_MAKER_SERVER", "http://127.0.0.1:1");
     QDir::setCurrent(home);
 }
 

@@ -176,6 +176,10 @@ void ExtractionFlow::enqueueExtraction(const QNFile &row, const QString &destina
             else
                 handleExtractError(row, wrapper);
         });
+    job->completionBlock = whileAlive(this, [this, name = row.fileObject.name] {
+        qDebug().noquote() << ":::QNAsyncExtractionOperation for" << name << "completed,"
+                           << m_queueManager.actionQueue().operationCount() << "to go.";
+    });
     job->queuePriority = QueuePriority::veryLow;
     m_queueManager.actionQueue().addOperation(job);
 }
