@@ -6,10 +6,9 @@
 #include "controls/QNMessageHUD.h"
 #include "platform/FileTree.h"
 #include "platform/Localization.h"
+#include "platform/x11/FileDrag.h"
 
-#include <QDrag>
 #include <QGuiApplication>
-#include <QMimeData>
 
 ArchiveEntriesView::ArchiveEntriesView(const QString &archivePath, std::shared_ptr<PasswordSource> passwords)
     : m_extractor(archivePath, std::move(passwords)), m_outline(new EntryOutline), m_pane(new PreviewPane)
@@ -75,11 +74,8 @@ void ArchiveEntriesView::drag(const QNLAArchiveFileItem::Items &items)
         m_extractor.lease()->keepUntilNextStart(cache.pathOf(*item));
         copies << QUrl::fromLocalFile(fromPath(cache.pathOf(*item)));
     }
-    auto *data = new QMimeData;
-    data->setUrls(copies);
 
-    auto *drag = new QDrag(m_outline);
-    drag->setMimeData(data);
+    auto *drag = new FileDrag(m_outline, copies);
     const auto icon = m_outline->currentIndex().siblingAtColumn(EntryModel::NameColumn).data(Qt::DecorationRole);
     drag->setPixmap(icon.value<QIcon>().pixmap({32, 32}, devicePixelRatio()));
     emit draggedOut();

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int spinnerSize = 30;
+/// Lines the text up with the column's title.
+constexpr int cellPadding = 5;
 constexpr int sizeColumnWidth = 92;
 constexpr int kindColumnWidth = 170;
 /// The view lays its rows out by recursion, and a name can be thousands of folders deep.
@@ -31,10 +33,12 @@ protected:
         QNNSTableRowView::initStyleOption(cell, index);
         // Rows have one line.
         cell->text.replace(QChar::LineSeparator, ' ');
-        if (index.column() == EntryModel::NameColumn)
+        if (index.column() == EntryModel::NameColumn) {
             cell->textElideMode = Qt::ElideMiddle;
-        else
+        } else {
+            cell->rect.adjust(cellPadding, 0, -cellPadding, 0);
             cell->palette.setColor(QPalette::Text, Colors::secondaryText);
+        }
     }
 };
 

@@ -2,37 +2,25 @@
 
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/settings/QNDefaults.h"
+#include "platform/x11/X11.h"
 
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <memory>
-
 using namespace std::chrono_literals;
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *connection, std::string_view name)
-{
-    const auto request = xcb_intern_atom(connection, /*only_if_exists=*/0, name.size(), name.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, void (*)(void *)> reply(
-        xcb_intern_atom_reply(connection, request, nullptr), free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 /// Asks the window manager, which only listens for a window that is on screen or minimised.
 void setSkipsTaskBar(const QWindow &window, bool skips)
 {
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || window.type() != Qt::Window || !window.isVisible())
+    xcb_connection_t *connection = X11::connection();
+    if (!connection || window.type() != Qt::Window || !window.isVisible())
         return;
 
-    xcb_connection_t *connection = x11->connection();
-    static const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    static const xcb_atom_t skipTaskBar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    static const xcb_atom_t state = X11::atom("_NET_WM_STATE");
+    static const xcb_atom_t skipTaskBar = X11::atom("_NET_WM_STATE_SKIP_TASKBAR");
     constexpr uint32_t fromApplication = 1;
     const xcb_client_message_event_t message{
         .response_type = XCB_CLIENT_MESSAGE,
