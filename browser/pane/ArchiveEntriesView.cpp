@@ -8,8 +8,6 @@
 #include "platform/Localization.h"
 #include "platform/x11/FileDrag.h"
 
-#include <QGuiApplication>
-
 ArchiveEntriesView::ArchiveEntriesView(const QString &archivePath, std::shared_ptr<PasswordSource> passwords)
     : m_extractor(archivePath, std::move(passwords)), m_outline(new EntryOutline), m_pane(new PreviewPane)
 {
@@ -59,7 +57,7 @@ void ArchiveEntriesView::extractForDrag()
     m_extractor.extractEntries(items, [this, items, number = ++m_lastDrag](ExtractionOutcome outcome) {
         if (outcome != ExtractionOutcome::ready || number != m_lastDrag)
             return;
-        if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        if (m_outline->isAwaitingDrag())
             drag(items);
         else
             showHUDMessage(parentWidget(), localized("ArchiveEntriesView.DragAgain"_key), HudType::Info);

@@ -6,8 +6,8 @@
 #include "platform/widgets/Colors.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 
 namespace {
 
@@ -127,6 +127,11 @@ void EntryOutline::startDrag(Qt::DropActions)
     emit dragRequested();
 }
 
+bool EntryOutline::isAwaitingDrag() const
+{
+    return m_hasRequestedDrag && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+
 void EntryOutline::mousePressEvent(QMouseEvent *event)
 {
     m_hasRequestedDrag = false;
@@ -136,6 +141,6 @@ void EntryOutline::mousePressEvent(QMouseEvent *event)
 void EntryOutline::mouseMoveEvent(QMouseEvent *event)
 {
     // While the entries are made ready for the drag, the held button must not go on to select others.
-    if (!m_hasRequestedDrag || !event->buttons())
+    if (!isAwaitingDrag())
         QTreeView::mouseMoveEvent(event);
 }

@@ -25,6 +25,9 @@ public:
     /// In row order.
     QNLAArchiveFileItem::Items selectedArchiveItems() const;
 
+    /// Whether the button is still held with which the last drag was requested.
+    bool isAwaitingDrag() const;
+
 signals:
     void entrySelected(const QNLAArchiveFileItem &item);
     void entryDoubleClicked(const QNLAArchiveFileItem &item);
