@@ -1,8 +1,9 @@
 #include "tests/support/Support.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
 
 void PrintTo(const QString &text, std::ostream *stream)
 {
@@ -21,15 +22,18 @@ bool waitUntil(const std::function<bool()> &condition, int limitMs)
 
 QByteArray shell(const QString &command)
 {
-    QProcess process;
-    process.setWorkingDirectory(QDir::homePath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start("bash", {"-e", "-o", "pipefail", "-c", command});
-    const bool succeeded =
-        process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    QByteArray output = process.readAllStandardOutput();
-    EXPECT_TRUE(succeeded) << command.toStdString() << '\n'
-                           << output.toStdString() << process.readAllStandardError().toStdString();
+    const auto quoted = [](QString text) { return '\'' + QFile::encodeName(text.replace('\'', "'\\''")) + '\''; };
+    const QByteArray line =
+        "cd " + quoted(QDir::homePath()) + " && exec bash -e -o pipefail -c " + quoted(command) + " </dev/null";
+    // Not QProcess: after its way of forking, ThreadSanitizer no longer sees this thread's locks.
+    FILE *pipe = popen(line.constData(), "re");
+    if (!pipe)
+        throw std::runtime_error("Cannot start a shell");
+    QByteArray output;
+    char chunk[4096];
+    while (const size_t size = fread(chunk, 1, sizeof chunk, pipe))
+        output.append(chunk, qsizetype(size));
+    EXPECT_EQ(pclose(pipe), 0) << command.toStdString() << '\n' << output.toStdString();
     return output;
 }
 
