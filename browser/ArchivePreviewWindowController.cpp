@@ -39,6 +39,8 @@ ArchivePreviewWindowController &ArchivePreviewWindowController::open(const QNFil
     auto *window = new ArchivePreviewWindowController(archive);
     window->archiverPreviewViewController->loadArchiveItems();
     window->show();
+    // Or a main window that is being restored at this moment would end up in front.
+    window->activateWindow();
     return *window;
 }
 
