@@ -25,8 +25,8 @@ TEST(Thumbnail, IsTheIconAtTheSizeAskedForWhateverTheArchive)
         ASSERT_EQ(makeThumbnail(QString::number(size), writeFile("empty.7z", ""), "second"), 0);
         const QImage thumbnail("first", "PNG");
         EXPECT_EQ(thumbnail.size(), QSize(size, size));
-        EXPECT_EQ(thumbnail.pixelColor(0, 0).alpha(), 0);
-        EXPECT_EQ(thumbnail.pixelColor(size * 3 / 4, size * 3 / 4).alpha(), 255);
+        EXPECT_FALSE(thumbnail.hasAlphaChannel());
+        EXPECT_NE(thumbnail.pixel(size * 2 / 3, size * 2 / 3), thumbnail.pixel(0, 0));
         EXPECT_EQ(readFile("first"), readFile("second"));
     }
 }
