@@ -52,22 +52,22 @@ FinderSync::~FinderSync()
     qDebug("QNFinderExtension deinited...");
 }
 
-QList<FinderSync::MenuEntry> FinderSync::menu(const QList<Item> &selection)
+QList<FinderSync::MenuEntry> FinderSync::menuForMenuKind(const QList<Item> &selection)
 {
     if (selection.isEmpty() || !std::ranges::all_of(selection, &QUrl::isLocalFile, &Item::url))
         return {};
 
     QList<MenuEntry> entries;
-    const auto offer = [&](WormMessageAction action, TextKey title, Setting<bool> isHidden) {
+    const auto offer = [&](Action action, TextKey title, Setting<bool> isHidden) {
         if (!sharedSuite().value(isHidden))
             entries << MenuEntry{titleFor(title, selection), action};
     };
     if (std::ranges::all_of(selection, [this](const Item &item) { return isArchive(item); })) {
-        offer(WormMessageAction::extract, "contextMenu.action.decompress"_key, SharedSuite::hideActionExtract);
+        offer(&FinderSync::decompressionAction, "contextMenu.action.decompress"_key, SharedSuite::hideActionExtract);
         if (selection.size() == 1)
-            offer(WormMessageAction::preview, "contextMenu.action.preview"_key, SharedSuite::hideActionPreview);
+            offer(&FinderSync::previewAction, "contextMenu.action.preview"_key, SharedSuite::hideActionPreview);
     } else {
-        offer(WormMessageAction::archive, "contextMenu.action.compress"_key, SharedSuite::hideActionCompress);
+        offer(&FinderSync::compressionAction, "contextMenu.action.compress"_key, SharedSuite::hideActionCompress);
     }
     return entries;
 }

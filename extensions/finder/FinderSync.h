@@ -17,23 +17,28 @@ public:
         bool isFolder = false;
     };
 
+    using Action = void (FinderSync::*)(const QList<QUrl> &urls);
+
     struct MenuEntry
     {
         QString title;
-        WormMessageAction action;
+        Action action;
     };
 
     FinderSync();
     /// Waits for the actions that are on their way.
     ~FinderSync();
 
-    /// Empty unless all of the selection is local.
-    QList<MenuEntry> menu(const QList<Item> &selection);
+    /// The same for every kind of menu. Empty unless all of the selection is local.
+    QList<MenuEntry> menuForMenuKind(const QList<Item> &selection);
 
-    /// Returns at once. The application gets the task, and is started for it if need be.
-    void sendAction(WormMessageAction action, const QList<QUrl> &urls);
+    // Each returns at once. The application gets the task, and is started for it if need be.
+    void decompressionAction(const QList<QUrl> &urls) { sendAction(WormMessageAction::extract, urls); }
+    void compressionAction(const QList<QUrl> &urls) { sendAction(WormMessageAction::archive, urls); }
+    void previewAction(const QList<QUrl> &urls) { sendAction(WormMessageAction::preview, urls); }
 
 private:
+    void sendAction(WormMessageAction action, const QList<QUrl> &urls);
     bool isArchive(const Item &item);
 
     const MessageChannel m_wormhole;

@@ -2,6 +2,8 @@
 
 #include "extensions/finder/FinderSync.h"
 
+#include <functional>
+
 #include <gio/gio.h>
 
 // The header does not give the module's entry points C linkage.
@@ -19,8 +21,14 @@ struct Provider
 
 GType providerType = G_TYPE_INVALID;
 
-/// A menu item carries the message that a click on it sends.
-constexpr const char *messageKey = "velmo-message";
+/// What a click on a menu item does. The item carries it under `commandKey`.
+struct Command
+{
+    FinderSync::Action action;
+    QList<QUrl> urls;
+};
+
+constexpr const char *commandKey = "velmo-command";
 
 FinderSync *&finderSyncOf(gpointer provider)
 {
@@ -36,10 +44,10 @@ FinderSync::Item itemFor(NautilusFileInfo *file)
     return {QUrl::fromEncoded(uri), nautilus_file_info_is_directory(file) != FALSE};
 }
 
-void sendMessage(GObject *menuItem, gpointer provider)
+void runCommand(GObject *menuItem, gpointer provider)
 {
-    const auto *message = static_cast<const WormMessage *>(g_object_get_data(menuItem, messageKey));
-    finderSyncOf(provider)->sendAction(message->action, message->selectedUrls);
+    const auto *command = static_cast<const Command *>(g_object_get_data(menuItem, commandKey));
+    std::invoke(command->action, finderSyncOf(provider), command->urls);
 }
 
 GList *menuItems(NautilusMenuProvider *provider, const QByteArray &menuName, const QList<FinderSync::Item> &selection)
@@ -49,14 +57,14 @@ GList *menuItems(NautilusMenuProvider *provider, const QByteArray &menuName, con
         urls << item.url;
 
     GList *items = nullptr;
-    for (auto [title, action] : finderSyncOf(provider)->menu(selection)) {
+    for (auto [title, action] : finderSyncOf(provider)->menuForMenuKind(selection)) {
         // The items of all menus share one name space.
-        const QByteArray name = "VelmoCrateon-" + menuName + QByteArray::number(int(action));
+        const QByteArray name = "VelmoCrateon-" + menuName + QByteArray::number(g_list_length(items));
         // A single underscore would mark a mnemonic.
         NautilusMenuItem *item = nautilus_menu_item_new(name, title.replace('_', "__").toUtf8(), nullptr, nullptr);
-        g_object_set_data_full(G_OBJECT(item), messageKey, new WormMessage{action, urls},
-                               [](gpointer message) { delete static_cast<WormMessage *>(message); });
-        g_signal_connect_object(item, "activate", G_CALLBACK(sendMessage), provider, G_CONNECT_DEFAULT);
+        g_object_set_data_full(G_OBJECT(item), commandKey, new Command{action, urls},
+                               [](gpointer command) { delete static_cast<Command *>(command); });
+        g_signal_connect_object(item, "activate", G_CALLBACK(runCommand), provider, G_CONNECT_DEFAULT);
         items = g_list_append(items, item);
     }
     return items;
