@@ -82,6 +82,7 @@ void EntryOutline::setLoading(bool isLoading)
     if (!isLoading)
         return;
     auto *spinner = new ProgressIndicatorLayer(Colors::secondaryText, spinnerSize);
+    spinner->setFixedSize(spinner->size());
     static_cast<QGridLayout *>(layout())->addWidget(spinner, 0, 0, Qt::AlignCenter);
     spinner->startAnimation();
     m_spinner = spinner;

@@ -34,6 +34,7 @@ PreviewPane::PreviewPane(QWidget *parent)
     setMinimumWidth(240);
     m_previewLabel->setAlignment(Qt::AlignCenter);
     m_previewLabel->setMargin(24);
+    m_progressCircle->setFixedSize(m_progressCircle->size());
     m_progressCircle->setDeterminate(true);
     m_progressPlate = makeProgressPlate(m_progressCircle);
 

@@ -7,6 +7,7 @@
 #include "platform/DistributedNotification.h"
 #include "platform/Log.h"
 #include "platform/RunningApplications.h"
+#include "tests/support/XServer.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -21,18 +22,8 @@ class Program : public testing::Test
 protected:
     void SetUp() override
     {
-        display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset"});
-        ASSERT_TRUE(display.waitForReadyRead(60'000));
-        qputenv("DISPLAY", ':' + display.readLine().trimmed());
-        qputenv("QT_QPA_PLATFORM", "xcb");
         QNBookMarkCacher::shared().store({QUrl::fromLocalFile(makeFolder("work"))});
         shell("echo one >1.txt; echo two >2.txt; zip -q work/one.zip 1.txt; zip -q 'work/#2 %41.zip' 2.txt");
-    }
-
-    void TearDown() override
-    {
-        display.terminate();
-        display.waitForFinished();
     }
 
     void start(const QString &archive)
@@ -41,7 +32,7 @@ protected:
         program.start(programPath("VelmoCrateon"), {archive});
     }
 
-    QProcess display;
+    XServer display;
     QProcess program;
 };
 

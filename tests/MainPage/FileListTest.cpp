@@ -2,6 +2,7 @@
 
 #include "View Controllers/MainPage/list/FileTable.h"
 #include "View Controllers/MainPage/list/QNActionCell.h"
+#include "browser/ArchivePreviewWindowController.h"
 #include "controls/MouseHoverSensitive.h"
 #include "controls/QNDropTargeButton.h"
 #include "platform/preview/PreviewPanel.h"
@@ -95,16 +96,21 @@ TEST_F(FileList, RemovesAScatteredSelectionAndStillFindsTheOtherRows)
 
 TEST_F(FileList, PreviewsAnArchiveInTheBrowserAndAnythingElseInThePanel)
 {
-    QStringList browsed;
-    list.disconnect(&application);
-    QObject::connect(&list, &QNFileListViewController::showArchivePreviewWindow,
-                     [&](const QNFile &row) { browsed << row.fileObject.name; });
     QNDefaults::set(Settings::addFileBehavior, 1);
     page.addFiles(urlsOf({"work/docs.zip"}));
     page.addFiles(urlsOf({"work/docs.zip"}));
     page.addFiles(urlsOf({"work/locked.zip", "docs/a.txt"}));
     clickActionButton(1);
-    EXPECT_THAT(browsed, ElementsAre("docs.zip", "locked.zip"));
+    select({"work/docs.zip"});
+    QTest::keyClick(&list.tableView(), Qt::Key_Space);
+    QStringList browsed;
+    for (QWidget *browser : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ArchivePreviewWindowController *>(browser)) {
+            browsed << browser->windowTitle();
+            browser->close();
+        }
+    }
+    EXPECT_THAT(browsed, testing::UnorderedElementsAre("docs.zip", "locked.zip", "docs.zip"));
 
     select({"docs/a.txt"});
     QTest::keyClick(&list.tableView(), Qt::Key_Space);
