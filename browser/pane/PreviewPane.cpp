@@ -14,13 +14,11 @@ namespace {
 
 constexpr int circleSize = 36;
 
-/// Dims what was shown before.
+/// Covers what was shown before, which comes back if the extraction fails.
 QWidget *makeProgressPlate(QWidget *circle)
 {
-    constexpr auto translucent = [](QRgb color) { return (color & RGB_MASK) | 0xd0000000; };
     auto *plate = new DarkAwareView;
-    plate->setBgColor(
-        AdaptiveColor(translucent(Colors::windowBackground.light), translucent(Colors::windowBackground.dark)));
+    plate->setBgColor(Colors::windowBackground);
     (new QGridLayout(plate))->addWidget(circle, 0, 0, Qt::AlignCenter);
     return plate;
 }

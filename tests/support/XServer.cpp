@@ -11,7 +11,7 @@ XServer::XServer()
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-XServer::~XServer()
+void XServer::terminate()
 {
     m_server.terminate();
     m_server.waitForFinished();

@@ -7,7 +7,9 @@ class XServer
 {
 public:
     XServer();
-    ~XServer();
+    ~XServer() { terminate(); }
+
+    void terminate();
 
 private:
     QProcess m_server;
