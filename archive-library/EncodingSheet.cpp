@@ -2,20 +2,27 @@
 
 #include "platform/Localization.h"
 #include "platform/MainThread.h"
+#include "platform/widgets/Colors.h"
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/Painting.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int sheetWidth = 440;
-constexpr int widestContent = 240;
+constexpr int sheetWidth = 480;
+constexpr int rowPadding = 8;
+constexpr int nameColumnWidth = 120;
+constexpr int widestContent = 250;
+constexpr int visibleOffers = 12;
 
 /// The window that the user works in, looking past any sheet on it.
 QWidget *mainWindow()
@@ -33,6 +40,28 @@ QWidget *mainWindow()
     return nullptr;
 }
 
+/// Shows what follows the tab of each offer as a second column. A menu would take it for a shortcut and cut it off.
+class OfferDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const PainterScope scope(*painter);
+        if (option.state.testFlag(QStyle::State_Selected))
+            painter->fillRect(option.rect, Colors::cellSelectionBgColor.color());
+
+        const QString title = index.data().toString();
+        const QRect row = option.rect.adjusted(rowPadding, 0, -rowPadding, 0);
+        constexpr int flags = int(Qt::AlignVCenter) | Qt::TextSingleLine;
+        painter->setPen(Colors::secondaryText.color());
+        painter->drawText(row, flags, title.section('\t', 0, 0));
+        painter->setPen(Colors::text.color());
+        painter->drawText(row.adjusted(nameColumnWidth, 0, 0, 0), flags, title.section('\t', 1));
+    }
+};
+
 QComboBox *makePopUp(const QList<QNEncodingModel> &offers, qsizetype preselected)
 {
     auto *popUp = new QComboBox;
@@ -41,37 +70,33 @@ QComboBox *makePopUp(const QList<QNEncodingModel> &offers, qsizetype preselected
         const QString content = popUp->fontMetrics().elidedText(offer.encodingContent, Qt::ElideLeft, widestContent);
         popUp->addItem(offer.encodingName + "\t\u27A4 " + content, offer.encodingValue);
     }
+    popUp->setMaxVisibleItems(visibleOffers);
+    popUp->setItemDelegate(new OfferDelegate(popUp));
     popUp->setCurrentIndex(static_cast<int>(preselected));
     return popUp;
 }
 
+QPushButton *makeButton(TextKey title)
+{
+    auto *button = new QPushButton(localized(title));
+    button->setMinimumSize(sheetButtonLeastSize);
+    return button;
+}
+
 QDialog *makeSheet(QComboBox *popUp)
 {
+    auto *body = new QVBoxLayout;
+    body->addWidget(popUp);
+
     auto *sheet = new QDialog;
-    sheet->setWindowTitle(Localization::applicationName());
-
-    QLabel *message = plainLabel(localized("Select.Encoding.Message"_key));
-    message->setWordWrap(true);
-
-    auto *cancel = new QPushButton(localized("Select.Encoding.Input.Cancel"_key));
-    auto *confirm = new QPushButton(localized("Select.Encoding.Input.OK"_key));
-    QObject::connect(cancel, &QPushButton::clicked, sheet, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, sheet, &QDialog::accept);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(confirm);
-
-    auto *layout = new QVBoxLayout(sheet);
-    layout->setSpacing(12);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addStrut(sheetWidth);
-    layout->addWidget(headingLabel(localized("Select.Encoding.Title"_key)));
-    layout->addWidget(message);
-    layout->addWidget(popUp);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    confirm->setDefault(true);
+    layOutSheet(*sheet, {.image = "sheet-encoding",
+                         .heading = headingLabel(localized("Select.Encoding.Title"_key)),
+                         .detail = secondaryLabel(localized("Select.Encoding.Message"_key)),
+                         .body = body,
+                         .cancelButton = makeButton("Select.Encoding.Input.Cancel"_key),
+                         .confirmButton = makeButton("Select.Encoding.Input.OK"_key),
+                         .width = sheetWidth});
+    popUp->setFocus();
     return sheet;
 }
 

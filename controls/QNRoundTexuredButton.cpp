@@ -2,6 +2,7 @@
 
 #include "controls/drawings/QNPCComponents.h"
 #include "platform/widgets/Painting.h"
+#include "platform/widgets/SheetLayout.h"
 
 QNRoundTexuredButton::QNRoundTexuredButton(const QString &title, QWidget *parent) : DrawnButton(parent)
 {
@@ -38,7 +39,7 @@ void QNRoundTexuredButton::setTitleColor(AdaptiveColor color)
 
 QSize QNRoundTexuredButton::sizeHint() const
 {
-    return {std::max(96, fontMetrics().horizontalAdvance(text()) + 32), 32};
+    return sheetButtonLeastSize.expandedTo({fontMetrics().horizontalAdvance(text()) + 32, 0});
 }
 
 void QNRoundTexuredButton::draw(QPainter &painter) const

@@ -1,10 +1,10 @@
 #include "preferences/FinderExtension.h"
 
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "platform/Localization.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QDialog>
 #include <QFileInfo>

@@ -6,9 +6,9 @@
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/Settings.h"
 #include "View Controllers/Dialogs/MaskSwitch.h"
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/SheetLayout.h"
 #include "preferences/FolderPopup.h"
 #include "preferences/PreferenceList.h"
 

@@ -2,13 +2,13 @@
 
 #include "Common/settings/QNDefaults.h"
 #include "Common/utilities/QNUtil.h"
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "controls/ProgressIndicatorLayer.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
 #include "platform/Maker.h"
 #include "platform/web/WebView.h"
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,11 +6,11 @@
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
 #include "platform/widgets/FileIcons.h"
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -4,10 +4,10 @@
 #include "Common/rows/QNFile.h"
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
 #include "View Controllers/Dialogs/RememberPasswordBox.h"
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>

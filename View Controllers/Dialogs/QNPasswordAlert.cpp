@@ -3,10 +3,10 @@
 #include "Common/passwords/QNPasswordManager.h"
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
 #include "View Controllers/Dialogs/QNPasswordView.h"
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
 #include "platform/widgets/Labels.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QBoxLayout>
 

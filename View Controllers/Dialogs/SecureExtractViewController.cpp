@@ -1,7 +1,6 @@
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 
 #include "Common/settings/QNDefaults.h"
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "View Controllers/Dialogs/SuspiciousFilesModel.h"
 #include "archive-library/Dispatch.h"
 #include "controls/PlateButtons.h"
@@ -9,6 +8,7 @@
 #include "platform/Localization.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/SheetLayout.h"
 #include "platform/widgets/Workspace.h"
 
 #include <QBoxLayout>

@@ -1,10 +1,10 @@
 #include "View Controllers/Dialogs/UnarchiveProgressViewController.h"
 
-#include "View Controllers/Dialogs/SheetLayout.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

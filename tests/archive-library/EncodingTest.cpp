@@ -1,7 +1,10 @@
+#include "platform/widgets/Look.h"
 #include "tests/archive-library/Jobs.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -46,6 +49,24 @@ TEST(Encoding, TheSheetOffersEachReadingAndItsAnswerIsKept)
     const auto preview = std::make_shared<QNLAPreviewWrapper>();
     preview->setSelectedEncoding(job.wrapper->selected_encoding());
     EXPECT_NE(listArchive(*preview, "legacy.zip")->getCategory("表.txt"), nullptr);
+}
+
+TEST(Encoding, TheOpenListShowsTheReadingsAndLeavesRoomOnTheScreen)
+{
+    installLook();
+    makeLegacyZip("BIG5", {"表.txt"});
+    ExtractionJob job;
+    job.start({.file = "legacy.zip"});
+    QDialog &sheet = waitForWindow<QDialog>();
+    auto *popUp = sheet.findChild<QComboBox *>();
+    popUp->showPopup();
+    EXPECT_LT(popUp->view()->height(), popUp->screen()->size().height() / 2);
+
+    const QImage before = popUp->view()->grab().toImage();
+    popUp->setItemText(popUp->currentIndex(), popUp->currentText().replace(".txt", ".doc"));
+    EXPECT_NE(popUp->view()->grab().toImage(), before);
+    sheet.reject();
+    job.finish();
 }
 
 TEST(Encoding, CancellingTheSheetChoosesUtf8AndLosesNoFile)

@@ -5,6 +5,7 @@
 #include "platform/widgets/Painting.h"
 #include "platform/widgets/style/StyleElements.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -36,6 +37,13 @@ bool isCellEditor(const QWidget *widget)
 {
     const QWidget *viewport = widget ? widget->parentWidget() : nullptr;
     return viewport && viewport->parent() && viewport->parent()->inherits("QAbstractItemView");
+}
+
+/// Such a list drops down and scrolls; as a menu it would be as high as the screen.
+bool hasLongList(const QWidget *widget)
+{
+    const auto *box = qobject_cast<const QComboBox *>(widget);
+    return box && box->count() > box->maxVisibleItems();
 }
 
 /// A scroll bar has no arrows, so its handle travels the whole length.
@@ -279,6 +287,8 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
     case SH_EtchDisabledText:
     case SH_ItemView_ActivateItemOnSingleClick:
         return false;
+    case SH_ComboBox_Popup:
+        return !hasLongList(widget) && QProxyStyle::styleHint(hint, option, widget, returnData);
     case SH_Table_GridLineColor:
         return int(Colors::separator.color().rgba());
     case SH_Slider_AbsoluteSetButtons:

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QAbstractButton;
 class QDialog;
 class QLayout;
 class QWidget;
+
+inline constexpr QSize sheetButtonLeastSize{96, 32};
 
 /// The parts of a sheet, which are arranged the same way in all of them.
 struct SheetParts

@@ -1,4 +1,4 @@
-#include "View Controllers/Dialogs/SheetLayout.h"
+#include "platform/widgets/SheetLayout.h"
 
 #include "platform/Localization.h"
 
