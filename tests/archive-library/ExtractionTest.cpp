@@ -1,6 +1,7 @@
 #include "archive-library/Dispatch.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/Jobs.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <thread>
 
@@ -95,7 +96,32 @@ TEST(Extraction, BadInputFailsAndLeavesNothing)
         EXPECT_FALSE(result.success || result.cancelled) << archive;
         EXPECT_THAT(namesIn("out"), IsEmpty()) << archive;
     }
-    EXPECT_FALSE(ExtractionJob().run({.file = "whole.zip", .desDir = "data/below", .unlinkOnSuccess = true}).success);
+    EXPECT_THAT(trashed(), IsEmpty());
+}
+
+TEST(Extraction, AFullDiskOrAnUnwritableDestinationFailsUnaskedAndKeepsTheArchive)
+{
+    writeFile("d/fits", "small");
+    writeFile("d/large", randomBytes(200'000));
+    shell("zip -qr a.zip d; tar czf a.tgz d; 7zz a -pright a.7z d");
+    makeFolder("out");
+    const FileSizeLimit limit(100'000);
+
+    for (const char *archive : {"a.zip", "a.tgz", "a.7z"}) {
+        // Not even root can write below a file, or in /proc.
+        for (const char *destination : {"out", "d/fits/below", "/proc"}) {
+            SCOPED_TRACE(archive + std::string(" to ") + destination);
+            ExtractionJob job;
+            job.delegate->mayContinue = true;
+            const auto result =
+                job.run({.file = archive, .desDir = destination, .pwd = "right", .unlinkOnSuccess = true});
+
+            EXPECT_FALSE(result.success || result.cancelled || job.wrapper->isPasswordFailure());
+            EXPECT_EQ(job.wrapper->extractError, engine::OutputError);
+            EXPECT_EQ(job.delegate->continueQuestions, 0);
+        }
+    }
+    EXPECT_THAT(namesIn("out"), IsEmpty());
     EXPECT_THAT(trashed(), IsEmpty());
 }
 

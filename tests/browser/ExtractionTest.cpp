@@ -2,14 +2,11 @@
 #include "View Controllers/Dialogs/UnarchiveProgressViewController.h"
 #include "browser/entries/EntryExport.h"
 #include "tests/browser/Browser.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/SessionBus.h"
 
 #include <QFileDialog>
 #include <QMenu>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -32,23 +29,6 @@ protected:
 
     SessionBus bus;
     Desktop desktop;
-};
-
-/// Makes writing fail beyond a size, as a full disk would.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit limit = {bytes, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
-
-private:
-    rlimit m_before = {};
 };
 
 /// Its one entry takes many seconds to extract.

@@ -1,6 +1,7 @@
 #include "Common/passwords/QNPasswordManager.h"
 #include "platform/Keyring.h"
 #include "platform/StandardFolders.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/Support.h"
@@ -148,6 +149,28 @@ TEST_F(PasswordStore, AFailedSaveGoesOutWithTheNextOne)
     EXPECT_TRUE(run.stack.saveContext());
     EXPECT_THAT(AppRun().manager.retrievePasswordNotes(), ElementsAre("note"));
     EXPECT_THAT(AppRun().manager.retrieveCompressPassword(), ElementsAre("compress"));
+}
+
+TEST_F(PasswordStore, BeingKilledInTheMiddleOfASaveLosesNothingEarlier)
+{
+    AppRun run;
+    run.record("a.zip", 1, "item");
+    run.manager.addPasswordNote("note");
+    const QByteArray before = readFile(storePath());
+
+    // The child inherits the key, and dies as the file grows, when its old pages have already been overwritten.
+    const auto saveAndDie = [&] {
+        const FileSizeLimit limit(before.size() * 2, [](int) { std::raise(SIGKILL); });
+        run.stack.deleteObject(run.stack.allPasswordItems().at(0).objectID);
+        run.manager.addPasswordNote(QString(before.size() * 4, 'x'));
+    };
+    ASSERT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_FALSE(readFile(storePath()).startsWith(before));
+
+    AppRun next;
+    EXPECT_THAT(next.manager.retrievePasswords(), ElementsAre("item"));
+    EXPECT_THAT(next.manager.retrievePasswordNotes(), ElementsAre("note"));
+    EXPECT_FALSE(next.stack.isForThisRunOnly());
 }
 
 TEST_F(PasswordStore, ARefusedKeyringLeavesStoredPasswordsAloneAndIsNotAskedAgain)

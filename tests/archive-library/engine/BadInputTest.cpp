@@ -1,12 +1,8 @@
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace engine;
 using namespace testing;
@@ -223,12 +219,7 @@ TEST(BadInput, AFullDiskOrAnUnwritableFolderEndsTheOperation)
     const Members members = {{"one", std::string(200'000, 'x')}, {"two", std::string(2'000'000, 'x')}};
     Reading zip(writeFile("a.zip", zipOf(members)));
     Reading tar(writeFile("a.tar", tarOf(members)));
-    rlimit original = {};
-    getrlimit(RLIMIT_FSIZE, &original);
-    const rlimit tight{100'000, original.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &original); });
+    const FileSizeLimit limit(100'000);
 
     for (Reading *reading : {&zip, &tar}) {
         EXPECT_EQ(reading->extract(), OutputError);

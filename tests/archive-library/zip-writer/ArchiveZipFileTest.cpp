@@ -1,6 +1,7 @@
 #include "archive-library/Dispatch.h"
 #include "archive-library/QNLAWrapper.h"
 #include "platform/MainThread.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
@@ -8,9 +9,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 using testing::ElementsAre;
@@ -158,12 +156,7 @@ TEST_F(ArchiveZipFile, LeavesNothingOnAFullDisk)
 {
     writeFile("large", randomBytes(5'000'000));
     writeFile("small", randomBytes(200'000));
-    rlimit original = {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    const rlimit tight{100'000, original.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &original); });
+    const FileSizeLimit limit(100'000);
 
     // The one fails in the middle, the other only with the last write.
     for (const char *file : {"large", "small"}) {
