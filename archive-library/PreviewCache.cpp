@@ -2,13 +2,12 @@
 
 #include "archive-library/QNFileControl.h"
 #include "archive-library/QNLAPreviewWrapper.h"
+#include "platform/FileTree.h"
 
 #include <QDir>
 #include <QSaveFile>
 
 #include <mutex>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,14 +24,8 @@ PreviewCache::PreviewCache(const QString &archivePath)
 QByteArray PreviewCache::fingerprintOf(const std::vector<std::filesystem::path> &volumes)
 {
     QByteArray fingerprint;
-    for (const std::filesystem::path &volume : volumes) {
-        struct stat status = {};
-        stat(volume.c_str(), &status);
-        // The change time, unlike the modification time, cannot be put back.
-        for (const qint64 number : {qint64(status.st_ino), qint64(status.st_size), qint64(status.st_ctim.tv_sec),
-                                    qint64(status.st_ctim.tv_nsec)})
-            fingerprint += QByteArray::number(number) + ' ';
-    }
+    for (const std::filesystem::path &volume : volumes)
+        fingerprint += fileVersion(volume);
     return fingerprint;
 }
 

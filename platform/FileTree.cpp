@@ -156,6 +156,16 @@ bool itemExists(const fs::path &path)
     return lstat(path.c_str(), &status) == 0;
 }
 
+QByteArray fileVersion(const fs::path &path)
+{
+    struct stat status = {};
+    if (stat(path.c_str(), &status) != 0)
+        return {};
+    // The change time, unlike the modification time, cannot be put back.
+    const qint64 marks[] = {qint64(status.st_ino), status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    return {reinterpret_cast<const char *>(marks), sizeof marks};
+}
+
 std::error_code walkTree(const fs::path &folder, const TreeVisitor &visit)
 {
     std::string path = withoutTrailingSlash(folder);

@@ -18,6 +18,9 @@ QString fromPath(const std::filesystem::path &path);
 /// Whether anything has this name, a dangling link included.
 bool itemExists(const std::filesystem::path &path);
 
+/// Differs whenever the file was replaced or edited; empty when there is none. It alone follows a link.
+QByteArray fileVersion(const std::filesystem::path &path);
+
 enum class Walk { Continue, SkipFolder, Stop };
 using TreeVisitor = std::function<Walk(const std::filesystem::path &path, const struct stat &status)>;
 

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileTree.h"
 #include "platform/StandardFolders.h"
 
 #include <QDebug>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 
 #include <sys/file.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,16 +29,6 @@ public:
 private:
     QFile m_lockFile;
 };
-
-/// Differs whenever the file was replaced or edited; empty when there is no file.
-QByteArray versionOf(const QString &path)
-{
-    struct stat status = {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    const qint64 marks[] = {qint64(status.st_ino), status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
-    return {reinterpret_cast<const char *>(marks), sizeof marks};
-}
 
 bool setAside(const QString &path)
 {
@@ -89,14 +79,14 @@ void SettingsStore::write(const QString &key, const QJsonValue &value)
 
 bool SettingsStore::isCurrent() const
 {
-    return versionOf(m_file.fileName()) == m_loadedVersion;
+    return fileVersion(toPath(m_file.fileName())) == m_loadedVersion;
 }
 
 SettingsStore::FileState SettingsStore::load()
 {
     m_file.close();
     m_values = {};
-    m_loadedVersion = versionOf(m_file.fileName());
+    m_loadedVersion = fileVersion(toPath(m_file.fileName()));
     if (m_loadedVersion.isEmpty())
         return FileState::Sound;
 

@@ -3,9 +3,9 @@
 #include "platform/FileTree.h"
 #include "platform/Keyring.h"
 #include "platform/StandardFolders.h"
+#include "platform/TypeLists.h"
 
 #include <QCryptographicHash>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -59,7 +59,7 @@ void QNPasswordManager::updatePasswordWithUrl(const QUrl &url, const QString &na
         m_stack.setPassword(item->objectID, password);
     } else {
         const QString md5 = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex();
-        m_stack.insertPasswordItem({{.password = password}, name, QFileInfo(url.path()).suffix(), size, md5});
+        m_stack.insertPasswordItem({{.password = password}, name, pathExtension(url.path()), size, md5});
     }
     m_stack.saveContext();
 }
