@@ -9,6 +9,7 @@
 #include "platform/widgets/SheetLayout.h"
 
 #include <QBoxLayout>
+#include <QDebug>
 
 QNPasswordAlert *QNPasswordAlert::makeAlert(const std::optional<QString> &fileName, qint64 fileSize,
                                             QNPasswordAlertPurpose purpose)
@@ -19,6 +20,7 @@ QNPasswordAlert *QNPasswordAlert::makeAlert(const std::optional<QString> &fileNa
     const auto saved = fileName ? manager.retrievePasswordMatching(*fileName, fileSize) : std::nullopt;
 
     auto *view = new QNPasswordView(localized("QNPasswordAlert.Pwd.Remember"_key));
+    view->checkboxHandler = [](bool isOn) { qDebug() << "Remember passwords:" << isOn; };
     if (saved && candidates.contains(*saved))
         view->setCandidatePasswords(candidates, candidates.indexOf(*saved));
     else

@@ -5,6 +5,7 @@
 #include "platform/Localization.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QLineEdit>
 
 QNPasswordView::QNPasswordView(const QString &checkboxTitle) : pwdComboBox(new MaskedPasswordBox)
@@ -14,6 +15,10 @@ QNPasswordView::QNPasswordView(const QString &checkboxTitle) : pwdComboBox(new M
     pwdComboBox->lineEdit()->setPlaceholderText(name);
     auto *remember = new RememberPasswordBox(checkboxTitle);
     checkBox = remember->checkBox;
+    connect(checkBox, &QCheckBox::clicked, this, [this](bool isOn) {
+        if (checkboxHandler)
+            checkboxHandler(isOn);
+    });
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins({});

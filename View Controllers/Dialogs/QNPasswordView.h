@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class MaskedPasswordBox;
 class QCheckBox;
 
@@ -16,4 +18,6 @@ public:
 
     MaskedPasswordBox *const pwdComboBox;
     QCheckBox *checkBox = nullptr;
+    /// Told of a click, once the setting has been stored.
+    std::function<void(bool isOn)> checkboxHandler;
 };

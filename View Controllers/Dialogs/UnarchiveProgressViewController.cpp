@@ -17,11 +17,9 @@
 UnarchiveProgressViewController::UnarchiveProgressViewController(QWidget *presenter,
                                                                  std::function<void()> buttonActionHandler)
     : QDialog(presenter), lblInfo(headingLabel()), progressBar(new QProgressBar),
-      btnCancel(
-          QNRoundTexuredButton::cancelling(localized("UnarchiveProgressViewController.Unarchive.Progress.Cancel"_key))),
-      m_buttonActionHandler(std::move(buttonActionHandler))
+      btnCancel(QNRoundTexuredButton::cancelling({})), m_buttonActionHandler(std::move(buttonActionHandler))
 {
-    showPercentage("0");
+    setupTexts();
     progressBar->setTextVisible(false);
     progressBar->setValue(0);
 
@@ -60,6 +58,12 @@ void UnarchiveProgressViewController::closeEvent(QCloseEvent *event)
     // Accepted even so: a window that refuses to close would stop the application from quitting.
     cancelProgress();
     event->accept();
+}
+
+void UnarchiveProgressViewController::setupTexts()
+{
+    showPercentage("0");
+    btnCancel->setText(localized("UnarchiveProgressViewController.Unarchive.Progress.Cancel"_key));
 }
 
 void UnarchiveProgressViewController::showPercentage(const QString &number)

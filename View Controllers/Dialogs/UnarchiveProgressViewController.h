@@ -36,6 +36,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void setupTexts();
     void showPercentage(const QString &number);
 
     std::function<void()> m_buttonActionHandler;

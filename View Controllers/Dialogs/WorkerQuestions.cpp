@@ -1,5 +1,6 @@
 #include "View Controllers/Dialogs/WorkerQuestions.h"
 
+#include "Common/passwords/QNPasswordManager.h"
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/Dialogs/UnarchiveProgressViewController.h"
 #include "archive-library/QNLAPreviewWrapper.h"
@@ -42,6 +43,8 @@ void passwordAlertResponseHandler(int response, const QNPasswordAlert &alert,
 std::optional<QString> promptForArchivePassword(const QNFile &file, QNLAWrapper &wrapper,
                                                 const QPointer<QWidget> &presenter)
 {
+    // The first reading may wait for an unlock prompt, which would freeze the window.
+    QNPasswordManager::shared().retrievePasswordNotes();
     const PromptAnswer result = askOnMainThread(PromptAnswer(), [&](auto answer) {
         if (!presenter || wrapper.isStop)
             return;
@@ -63,6 +66,8 @@ std::optional<QString> promptForArchivePassword(const QNFile &file, QNLAWrapper 
 QString askWithPasswordAlert(const QString &fileName, qint64 fileSize, QNLAPreviewWrapper &wrapper,
                              const QPointer<QWidget> &presenter)
 {
+    // As above, the keyring is waited for here.
+    QNPasswordManager::shared().retrievePasswords();
     const auto password = askOnMainThread(std::optional<QString>(), [&](auto answer) {
         if (!presenter)
             return;

@@ -7,8 +7,11 @@
 #include "View Controllers/Dialogs/WorkerQuestions.h"
 #include "archive-library/QNLAPreviewWrapper.h"
 #include "archive-library/QNLAWrapper.h"
+#include "platform/Keyring.h"
+#include "platform/StandardFolders.h"
 #include "platform/Usage.h"
 #include "tests/support/Input.h"
+#include "tests/support/KeyringService.h"
 #include "tests/support/Rows.h"
 #include "tests/support/Support.h"
 
@@ -110,6 +113,24 @@ TEST_F(PasswordQuestions, TheWorkerGetsWhatWasTypedAndPastedBehindTheMask)
 
     clickButton(prompt(), justExtract);
     EXPECT_EQ(answer(), "");
+}
+
+TEST_F(PasswordQuestions, CutCopyAndPasteWorkInClearAndTakeNothingFromBehindTheMask)
+{
+    Prompt &sheet = prompt();
+    typeInto(sheet, "secret");
+    pressIn(sheet, QKeySequence("Ctrl+A, Ctrl+C"));
+    EXPECT_THAT(QApplication::clipboard()->text().toStdString(), testing::Not(testing::HasSubstr("secret")));
+    pressIn(sheet, QKeySequence("End, Shift+Left, Ctrl+X"));
+    EXPECT_EQ(sheet.realPassword(), "secre");
+
+    QTest::mouseClick(sheet.passwordComboBox->maskSwitch(), Qt::LeftButton);
+    sheet.passwordComboBox->setFocus();
+    pressIn(sheet, QKeySequence("Ctrl+A, Ctrl+C, End, Ctrl+V"));
+    EXPECT_EQ(sheet.realPassword(), "secresecre");
+    pressIn(sheet, QKeySequence("Ctrl+A, Ctrl+X, Ctrl+Shift+V"));
+    EXPECT_EQ(sheet.realPassword(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "secresecre");
 }
 
 TEST_F(PasswordQuestions, AnEmptyEntryOffersTheNotes)
@@ -215,6 +236,24 @@ TEST_F(PasswordQuestions, TheAlertStartsWithTheArchivesOwnPasswordMasked)
     pressIn(unknown, Qt::Key_Escape);
     EXPECT_EQ(answer(), "");
     EXPECT_TRUE(m_previewWrapper.isStopExtract());
+}
+
+TEST_F(PasswordQuestions, TheWorkerAndNotTheWindowWaitsForALockedKeyring)
+{
+    KeyringService service;
+    {
+        Keyring keyring;
+        QNCoreDataStack earlierRun(StandardFolders::applicationSupport() + "/PasswordItems.sqlite", keyring);
+        QNPasswordManager(earlierRun).addPasswordNote("note");
+    }
+    service.lock();
+
+    startPrompt();
+    // No event is handled here, so only the worker can get this far.
+    const QDeadlineTimer limit(60'000);
+    while (!Keyring::shared().isUnavailable() && !limit.hasExpired())
+        std::this_thread::yield();
+    EXPECT_TRUE(Keyring::shared().isUnavailable());
 }
 
 TEST_F(PasswordQuestions, RememberingIsOneSettingAndWarnsWhenThereIsNoKeyring)
