@@ -1,0 +1,77 @@
+#include "Common/settings/QNDefaults.h"
+#include "controls/ProgressIndicatorLayer.h"
+#include "platform/Maker.h"
+#include "platform/widgets/Appearance.h"
+#include "promotion/MoreToolsViewController.h"
+#include "tests/support/Files.h"
+#include "tests/support/Input.h"
+#include "tests/support/MakerServer.h"
+#include "tests/support/Support.h"
+
+namespace {
+
+const QWidget *webViewOf(const QWidget &sheet)
+{
+    const QList<QWidget *> widgets = sheet.findChildren<QWidget *>();
+    const auto found =
+        std::ranges::find_if(widgets, [](const QWidget *widget) { return widget->inherits("QWebEngineView"); });
+    return found == widgets.end() ? nullptr : *found;
+}
+
+[[nodiscard]] bool showUntilLoaded(MoreToolsViewController &sheet)
+{
+    sheet.show();
+    return sheet.progressIndicator->isRunning() &&
+           waitUntil([&] { return !sheet.progressIndicator->isRunning(); }, 50'000);
+}
+
+} // namespace
+
+TEST(MoreTools, ThePagesTakeTurns)
+{
+    const QString builtIn = Maker::address(Maker::recommendationPage).toString();
+    const std::tuple<QStringList, int, QString, int> cases[] = {
+        {{"a", "b", "c"}, 0, "a", 1}, {{"a", "b", "c"}, 2, "c", 0}, {{"a", "b"}, 7, "a", 1},
+        {{"a", "b"}, -1, "a", 1},     {{}, 3, builtIn, 0},
+    };
+    Appearance::shared().setDarkOverride(false);
+    for (const auto &[pages, index, page, nextIndex] : cases) {
+        QNDefaults::set(Settings::webAdList, pages);
+        QNDefaults::set(Settings::lastWebDisplayIndex, index);
+        EXPECT_EQ(MoreToolsViewController::takeNextPage().toString(), page + "?isDark=0");
+        EXPECT_EQ(QNDefaults::value(Settings::lastWebDisplayIndex), nextIndex);
+    }
+    Appearance::shared().setDarkOverride(true);
+    EXPECT_EQ(MoreToolsViewController::takeNextPage().query(), "isDark=1");
+}
+
+TEST(MoreTools, ARealPageRunsButCannotPutUpDialogs)
+{
+    MakerServer server;
+    server.serve("/recommend/zip-ad.html", "<html><script>alert('Hello'); fetch('/ran' + 6 * 7)</script></html>");
+    MoreToolsViewController sheet;
+    int closings = 0;
+    sheet.onCloseAction = [&](MoreToolsAction) { ++closings; };
+    ASSERT_TRUE(showUntilLoaded(sheet));
+    EXPECT_TRUE(waitUntil([&] { return server.requests.contains("/ran42"); }));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
+
+    clickButton(sheet, "MoreToolsViewController.Cancel"_key);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST(MoreTools, AnAddressThatDoesNotLoadStopsTheSpinner)
+{
+    const std::pair<QString, bool> cases[] = {
+        {QUrl::fromLocalFile(writeFile("local.html", "secret")).toString(), false},
+        {"http://[not an address", false},
+        {"http://127.0.0.1:2/nobody-listens", true},
+    };
+    for (const auto &[address, isTried] : cases) {
+        QNDefaults::set(Settings::webAdList, {address});
+        MoreToolsViewController sheet;
+        ASSERT_TRUE(showUntilLoaded(sheet)) << qPrintable(address);
+        EXPECT_EQ(webViewOf(sheet) != nullptr, isTried) << qPrintable(address);
+    }
+}
