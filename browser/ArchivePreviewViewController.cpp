@@ -1,6 +1,7 @@
 #include "browser/ArchivePreviewViewController.h"
 
 #include "Common/utilities/ErrorSheets.h"
+#include "Common/utilities/QNUtil.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "browser/SelectionExport.h"
 #include "browser/WholeExtraction.h"
@@ -11,7 +12,9 @@
 #include "controls/QNMessageHUD.h"
 #include "platform/FileTree.h"
 #include "platform/Localization.h"
+#include "platform/Usage.h"
 #include "platform/widgets/Workspace.h"
+#include "promotion/VideoPromoteView.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -46,6 +49,10 @@ ArchivePreviewViewController::ArchivePreviewViewController(QNFile previewFile)
     });
     connect(&archiveContentListView(), &EntryOutline::entryDoubleClicked, this,
             &ArchivePreviewViewController::openEntry);
+    connect(&previewContainerView(), &PreviewPane::fileShown, this, [this](const QUrl &file) {
+        if (QNUtil::fileConforms(file, QNUtil::audiovisualContent()))
+            showPlayerPromotion(file);
+    });
 }
 
 EntryOutline &ArchivePreviewViewController::archiveContentListView() const
@@ -120,6 +127,14 @@ void ArchivePreviewViewController::setFilterOptions(const FilterRows &rows)
 {
     m_filterOptions = rows;
     search(archiveContentListView().entries().filter().searchText);
+}
+
+void ArchivePreviewViewController::showPlayerPromotion(const QUrl &mediaFile)
+{
+    Usage::recordEvent("VideoPromoteView_ShownFromExtracter");
+    auto *promotion = new VideoPromoteView;
+    promotion->mediaFileURL = mediaFile;
+    previewContainerView().setCover(promotion);
 }
 
 void ArchivePreviewViewController::openEntry(const QNLAArchiveFileItem &item)

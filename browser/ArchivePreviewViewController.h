@@ -44,6 +44,7 @@ private:
     QWidget *makeSearchView();
     void setupContextMenu();
     void search(const QString &text);
+    void showPlayerPromotion(const QUrl &mediaFile);
     void openEntry(const QNLAArchiveFileItem &item);
     void showExtractionFailure(ExtractionOutcome outcome);
     void showLoadFailure(const QNLABaseWrapper &wrapper, bool isPasswordFailure);

@@ -10,9 +10,9 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -30,9 +30,25 @@ QJsonObject messageFor(const QJsonArray &languages, const QString &group)
     return {};
 }
 
+/// Escape closes it, where a `QMessageBox` would press its only button.
+class DismissibleAlert : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+};
+
 void showAlert(const Announcement &announcement)
 {
-    auto *alert = new QMessageBox(QMessageBox::Information, Localization::applicationName(), {});
+    auto *alert = new DismissibleAlert(QMessageBox::Information, Localization::applicationName(), {});
     alert->setTextFormat(Qt::PlainText);
     alert->setText(announcement.title);
     alert->setInformativeText(announcement.content);
@@ -43,8 +59,6 @@ void showAlert(const Announcement &announcement)
     QPushButton *button = alert->addButton(plainButtonTitle(announcement.buttonTitle), QMessageBox::AcceptRole);
     alert->setDefaultButton(button);
     QObject::connect(button, &QPushButton::clicked, [url = QUrl(announcement.url)] { openWebAddress(url); });
-    // Escape would otherwise press the only button.
-    new QShortcut(QKeySequence::Cancel, alert, alert, &QDialog::reject);
 
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, alert, &QObject::deleteLater);
     presentSheet(alert, nullptr);

@@ -1,3 +1,4 @@
+#include "promotion/VideoPromoteView.h"
 #include "tests/browser/Browser.h"
 
 #include <QDrag>
@@ -162,4 +163,24 @@ TEST_F(Preview, TheCacheGoesWithTheLastBrowserOfItsArchive)
     second.close();
     settle();
     EXPECT_THAT(treeOf(cache + "/..").filter(".txt"), IsEmpty());
+}
+
+TEST_F(Preview, ThePlayerPromotionCoversTheLatestSoundOrFilmAndNothingElse)
+{
+    shell("echo film >film.mkv; echo song >song.mp3; zip -q media.zip film.mkv song.mp3 top.txt");
+    const Browser browser("media.zip");
+    const auto promotedAfterClicking = [&](const QString &entry) {
+        browser.click(entry);
+        EXPECT_TRUE(browser.comesToShow(entry));
+        QByteArrayList contents;
+        for (const auto *promotion : browser.window->findChildren<VideoPromoteView *>())
+            contents << readFile(promotion->mediaFileURL.toLocalFile());
+        return contents.join();
+    };
+    EXPECT_EQ(promotedAfterClicking("film.mkv"), "film\n");
+    EXPECT_EQ(promotedAfterClicking("song.mp3"), "song\n");
+    EXPECT_EQ(promotedAfterClicking("top.txt"), "");
+    EXPECT_EQ(promotedAfterClicking("film.mkv"), "film\n");
+    clickButton(*browser.window, "Promote.Button.Close"_key);
+    EXPECT_EQ(promotedAfterClicking("song.mp3"), "song\n");
 }
