@@ -25,7 +25,7 @@ void fitText(QLabel &label, int maximumHeight)
 {
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label.setFixedSize(textWidth, std::min(label.heightForWidth(textWidth), maximumHeight));
+    label.setFixedSize(textWidth, std::clamp(label.heightForWidth(textWidth), 0, maximumHeight));
 }
 
 } // namespace

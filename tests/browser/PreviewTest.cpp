@@ -171,7 +171,7 @@ TEST_F(Preview, ThePlayerPromotionCoversTheLatestSoundOrFilmAndNothingElse)
     const Browser browser("media.zip");
     const auto promotedAfterClicking = [&](const QString &entry) {
         browser.click(entry);
-        EXPECT_TRUE(browser.comesToShow(entry));
+        EXPECT_TRUE(waitUntil([&] { return browser.shown().name == entry; }));
         QByteArrayList contents;
         for (const auto *promotion : browser.window->findChildren<VideoPromoteView *>())
             contents << readFile(promotion->mediaFileURL.toLocalFile());
