@@ -51,6 +51,7 @@ void MoreToolsViewController::setupUI()
     m_pageFrame->setFixedHeight(pageHeight);
     auto *cell = new QGridLayout(m_pageFrame);
     cell->setContentsMargins({});
+    progressIndicator->setFixedSize(spinnerSize, spinnerSize);
     cell->addWidget(progressIndicator, 0, 0, Qt::AlignCenter);
     progressIndicator->startAnimation();
 

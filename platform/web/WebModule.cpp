@@ -90,6 +90,9 @@ public:
         setAcceptDrops(false);
     }
 
+    /// A load that ends now must not be reported to an owner that is being destroyed.
+    ~PageView() override { blockSignals(true); }
+
 private:
     // In this order: a profile must outlive its pages.
     const std::unique_ptr<QWebEngineProfile> m_profile;

@@ -34,7 +34,7 @@ const QWidget *webViewOf(const QWidget &sheet)
 [[nodiscard]] bool showUntilLoaded(MoreToolsViewController &sheet)
 {
     sheet.show();
-    return sheet.progressIndicator->isRunning() &&
+    return sheet.progressIndicator->isRunning() && !sheet.progressIndicator->visibleRegion().isEmpty() &&
            waitUntil([&] { return !sheet.progressIndicator->isRunning(); }, 50'000);
 }
 
