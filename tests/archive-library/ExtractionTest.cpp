@@ -3,6 +3,8 @@
 #include "tests/archive-library/Jobs.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <QLoggingCategory>
+
 #include <thread>
 
 using testing::ElementsAre;
@@ -221,6 +223,25 @@ TEST(Password, IsAskedForOnce)
         }
         EXPECT_EQ(readFile("out/secret.txt"), "the secret");
         removeTree("out");
+    }
+}
+
+TEST(Password, AppearsInNoCommandLineEnvironmentOrLog)
+{
+    writeFile("secret.txt", "the secret");
+    shell("7zz a -mhe -pSesame-1 locked.7z secret.txt");
+    const QByteArray program = shell("command -v 7zz").trimmed();
+    writeFile("spy/7zz", "#!/bin/sh\n{ echo \"$@\"; env; } >>\"${0%/*}/seen\"\nexec " + program + " \"$@\"\n");
+    shell("chmod +x spy/7zz");
+    qputenv("PATH", homePath("spy").toLocal8Bit() + ':' + qgetenv("PATH"));
+    QLoggingCategory::setFilterRules("velmo.*=true");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ExtractionJob().run({.file = "locked.7z", .pwd = "Sesame-2"}).success);
+    EXPECT_TRUE(ExtractionJob().run({.file = "locked.7z", .pwd = "Sesame-1"}).success);
+    for (const std::string &seen : {testing::internal::GetCapturedStderr(), readFile("spy/seen").toStdString()}) {
+        EXPECT_THAT(seen, testing::HasSubstr("locked.7z"));
+        EXPECT_THAT(seen, testing::Not(testing::HasSubstr("Sesame")));
     }
 }
 
