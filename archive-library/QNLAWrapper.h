@@ -77,9 +77,6 @@ public:
     /// Returns at once. Fails rather than replace a file at `desPath` or at the name of one of its volumes.
     void archiveZipFile(Compression job);
 
-    /// The name of a split zip's volume, counted from 1: "name.z01" for "name.zip". The last volume is the zip itself.
-    static QString zipVolumePath(const QString &zipPath, int number);
-
     /// After a failed extraction: whether the password was rejected, or none of the saved ones fitted.
     bool isPasswordFailure() const;
 

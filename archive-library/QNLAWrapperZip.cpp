@@ -101,8 +101,3 @@ void QNLAWrapper::archiveZipFile(Compression job)
         });
     });
 }
-
-QString QNLAWrapper::zipVolumePath(const QString &zipPath, int number)
-{
-    return fromPath(zipwriter::volumePath(toPath(zipPath), number));
-}

@@ -1,7 +1,6 @@
 #include "archive-library/zip-writer/Volumes.h"
 
 #include "archive-library/zip-writer/Format.h"
-#include "archive-library/zip-writer/ZipWriter.h"
 #include "platform/FileTree.h"
 
 #include <algorithm>
@@ -27,12 +26,13 @@ void flushFolder(const fs::path &folder)
         File(folder, O_RDONLY | O_DIRECTORY).flush();
 }
 
-} // namespace
-
+/// The name of a volume other than the last, counted from 1: "name.z01" for "name.zip".
 fs::path volumePath(const fs::path &zipPath, unsigned number)
 {
     return fs::path(zipPath).replace_extension((number < 10 ? ".z0" : ".z") + std::to_string(number));
 }
+
+} // namespace
 
 Volumes::Volumes(fs::path workFolder, uint64_t volumeSize)
     : m_workFolder(std::move(workFolder)), m_volumeSize(volumeSize ? volumeSize : unlimited)

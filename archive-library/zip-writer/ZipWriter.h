@@ -43,7 +43,4 @@ struct Observer
 void writeZip(const std::filesystem::path &zipPath, const std::filesystem::path &workFolder, const Contents &contents,
               const Options &options, const Observer &observer);
 
-/// The name of a volume other than the last, counted from 1: "name.z01" for "name.zip".
-std::filesystem::path volumePath(const std::filesystem::path &zipPath, unsigned number);
-
 } // namespace zipwriter

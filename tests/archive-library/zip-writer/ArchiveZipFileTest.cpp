@@ -129,7 +129,7 @@ TEST_F(ArchiveZipFile, ReplacesNothingEvenWhenTheNameIsTakenLate)
 {
     writeFile("file", randomBytes(250'000));
     const QString zipPath = homePath("out/a.zip");
-    for (const QString &taken : {zipPath, QNLAWrapper::zipVolumePath(zipPath, 2)}) {
+    for (const QString &taken : {zipPath, zipPath.chopped(2) + "02"}) {
         const auto takeName = [&](double fraction, QNLAWrapper &) {
             if (fraction == 1)
                 writeFile(taken, "precious");
