@@ -182,6 +182,8 @@ void ArchivePreviewViewController::showExtractionFailure(ExtractionOutcome outco
 {
     if (outcome == ExtractionOutcome::wrongPassword)
         showErrorConfirmAlert(QNError::extractPasswordError, this, /*showCancel=*/false);
+    else if (outcome == ExtractionOutcome::notWritten)
+        showErrorConfirmAlert(QNError::writeError, this, /*showCancel=*/false);
     else if (outcome == ExtractionOutcome::failed || outcome == ExtractionOutcome::incomplete)
         showErrorAlert(QNError::extractError, this, m_previewFile.fileObject.url);
 }
@@ -191,8 +193,12 @@ void ArchivePreviewViewController::showLoadFailure(const QNLABaseWrapper &wrappe
     // When the file itself can be read, what could not be is another volume.
     const bool lacksVolumes =
         wrapper.parseError == engine::InputError && QFileInfo(m_previewFile.fileObject.path).isReadable();
-    const QNError error = isPasswordFailure ? QNError::extractPasswordError
-                          : lacksVolumes    ? QNError::inValidVolumeFiles
-                                            : QNError::extractError;
+    QNError error = QNError::extractError;
+    if (isPasswordFailure)
+        error = QNError::extractPasswordError;
+    else if (lacksVolumes)
+        error = QNError::inValidVolumeFiles;
+    else if (wrapper.extractError == engine::OutputError)
+        error = QNError::writeError;
     showHUDMessage(this, localizedMessage(error), HudType::Error);
 }

@@ -18,6 +18,7 @@ enum class QNError {
     inValidVolumeFiles = 1010,
     archiveZipError = 1011,
     noreadpermission = 1012,
+    writeError = 1013,
     stillInProcessing = 3001,
     noEmailSupport = 4001,
     openAppError = 5001,

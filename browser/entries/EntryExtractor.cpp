@@ -117,8 +117,9 @@ ExtractionOutcome EntryExtractor::outcomeOf(bool success) const
 {
     if (success)
         return ExtractionOutcome::ready;
-    return m_wrapper->extractError == engine::WrongPassword ? ExtractionOutcome::wrongPassword
-                                                            : ExtractionOutcome::failed;
+    if (m_wrapper->extractError == engine::WrongPassword)
+        return ExtractionOutcome::wrongPassword;
+    return m_wrapper->extractError == engine::OutputError ? ExtractionOutcome::notWritten : ExtractionOutcome::failed;
 }
 
 void EntryExtractor::extractionEnded(ExtractionOutcome outcome)

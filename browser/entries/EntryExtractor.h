@@ -9,7 +9,7 @@
 class CacheLease;
 
 /// `incomplete`: the archive gave no error, yet not every entry arrived.
-enum class ExtractionOutcome { ready, cancelled, wrongPassword, failed, incomplete };
+enum class ExtractionOutcome { ready, cancelled, wrongPassword, notWritten, failed, incomplete };
 
 /// Answers the library's password requests; this base class, with the empty password.
 class PasswordSource : public QNLAPreviewWrapperDelegate

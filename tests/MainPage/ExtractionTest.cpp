@@ -4,6 +4,7 @@
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 #include "View Controllers/MainPage/flows/LibraryQuestions.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -200,6 +201,18 @@ TEST_F(Extraction, AFailureIsReportedAndNotHiddenByALaterSuccess)
     ASSERT_TRUE(waitUntil([this] { return desktop.notifications.size() == 2; }));
     EXPECT_EQ(desktop.notifications[0].title,
               localized("QNNotificationContent.showExtractFailedNotification.title"_key));
+}
+
+TEST_F(Extraction, AFullDiskIsNotBlamedOnTheArchiveAndDoesNotCostIt)
+{
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    shell("head -c 2M /dev/zero >docs/large.bin; zip -qr work/docs.zip docs");
+    const FileSizeLimit limit(1'000'000);
+    extract({"work/docs.zip"});
+    waitForJobs();
+
+    EXPECT_EQ(waitForWindow<QMessageBox>().text(), localizedMessage(QNError::writeError));
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs.zip", "locked.zip"));
 }
 
 TEST_F(Extraction, AMissingVolumeIsNamedAsTheCause)

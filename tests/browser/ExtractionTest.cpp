@@ -39,6 +39,18 @@ void makeSlowArchive()
 
 } // namespace
 
+TEST_F(Extraction, AFullDiskIsNotBlamedOnTheArchive)
+{
+    shell("head -c 2M /dev/zero >large.bin; zip -q x.zip large.bin");
+    const Browser browser("x.zip");
+    const FileSizeLimit limit(1'000'000);
+    browser.click("large.bin");
+    EXPECT_EQ(dismissAlert(), localized("Error.Write"_key));
+    browser.extractAll();
+    EXPECT_EQ(browser.message(), localized("Error.Write"_key));
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+}
+
 TEST_F(Extraction, ASelectedFolderArrivesWholeWithTimesModesAndLinks)
 {
     shell("ln -s /etc/passwd docs/link; chmod 750 docs/a.txt docs/deep; touch -hd 2020-02-02 docs/* docs;"

@@ -258,7 +258,9 @@ void ExtractionFlow::handleExtractError(const QNFile &row, const QNLAWrapper &wr
         return reportFailure(m_page, QNError::inValidVolumeFiles);
 
     Usage::recordEvent("Extract_Failed");
-    if (QNFileControl::checkNameTypeForDMS(archive.name))
+    if (wrapper.extractError == engine::OutputError)
+        showErrorConfirmAlert(QNError::writeError, m_page, /*showCancel=*/false);
+    else if (QNFileControl::checkNameTypeForDMS(archive.name))
         reportFailure(m_page, QNError::inValidDMSFiles);
     else
         showErrorAlert(QNError::extractError, m_page, archive.url);
