@@ -4,6 +4,7 @@
 #include "Common/shared/GlobalVariables.h"
 #include "Common/shared/SharedSuite.h"
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
+#include "controls/QNMessageHUD.h"
 #include "platform/MessageChannel.h"
 
 #include <QFileDialog>
@@ -68,6 +69,26 @@ TEST_F(Intake, AnUnreadableSelectionNeedsItsOwnFolder)
     chooseInFolderPanel(homePath("work"));
     EXPECT_EQ(message(), localizedMessage(QNError::noreadpermission));
     EXPECT_THAT(statuses(), IsEmpty());
+}
+
+TEST_F(Intake, ANameThatIsNotUtf8IsPointedOutAndNothingIsDoneWithoutIt)
+{
+    shell("cp work/docs.zip work/caf$'\\xe9'.zip");
+    const QList<QUrl> urls = {QUrl::fromLocalFile(homePath("work/docs.zip")),
+                              QUrl(QUrl::fromLocalFile(homePath("work")).toString() + "/caf%E9.zip")};
+    const std::function<void()> waysIn[] = {
+        [&] { application.applicationOpen(urls); },
+        [&] { page.addFiles(urls); },
+        [&] {
+            sendFromFileManager(WormMessageAction::archive, {urls[0].toLocalFile(), urls[1].toLocalFile()});
+        },
+    };
+    for (const auto &bringIn : waysIn) {
+        hideHUDMessage(&page);
+        bringIn();
+        EXPECT_TRUE(waitUntil([this] { return message().contains(u"caf\uFFFD.zip"); }));
+        EXPECT_THAT(statuses(), IsEmpty());
+    }
 }
 
 TEST_F(Intake, APendingTaskRunsOnceHoweverOftenTheWindowIsOpened)

@@ -42,6 +42,8 @@ FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(p
 
 void FileIntake::addFiles(const QList<QUrl> &urls)
 {
+    if (!checkNames(urls))
+        return;
     const QList<int> appended = m_list.addFiles(urls);
     if (QNDefaults::value(Settings::addFileBehavior) == openInBrowser && urls.size() == 1 &&
         namesArchive(urls.first()) && !appended.isEmpty())
@@ -64,7 +66,7 @@ void FileIntake::runPendingFinderTask()
 void FileIntake::openFiles()
 {
     const std::optional<QList<QUrl>> urls = QNDefaults::openedFileURLs();
-    if (!urls)
+    if (!urls || !checkNames(*urls))
         return;
     const QList<QNFile> rows = addItems(*urls);
     if (!std::ranges::all_of(*urls, namesArchive))
@@ -95,6 +97,8 @@ void FileIntake::grantAccessThenPerform(const QList<QUrl> &urls, WormMessageActi
 {
     // First, so that the window of a preview ends up in front of the main one.
     emit activationRequested();
+    if (!checkNames(urls))
+        return;
 
     QStringList closedFolders;
     for (const QUrl &url : urls) {
@@ -123,6 +127,19 @@ void FileIntake::performFinderAction(const QList<QUrl> &urls, WormMessageAction 
         emit compressionRequested(rows);
     else if (!rows.isEmpty())
         emit m_list.showArchivePreviewWindow(rows.first());
+}
+
+bool FileIntake::checkNames(const QList<QUrl> &urls)
+{
+    for (const QUrl &url : urls) {
+        if (const std::optional<QString> name = undecodableName(url.toLocalFile())) {
+            hideHUDMessage(m_page);
+            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(*name), HudType::Error,
+                           /*autoDisappear=*/false);
+            return false;
+        }
+    }
+    return true;
 }
 
 QList<QNFile> FileIntake::addItems(const QList<QUrl> &urls)

@@ -31,6 +31,8 @@ private:
     void handleFinderMessage(const QByteArray &archive);
     void grantAccessThenPerform(const QList<QUrl> &urls, WormMessageAction action);
     void performFinderAction(const QList<QUrl> &urls, WormMessageAction action);
+    /// Tells the user when a name cannot be used. The whole request is then refused, so that no item is missed unseen.
+    bool checkNames(const QList<QUrl> &urls);
     QList<QNFile> addItems(const QList<QUrl> &urls);
 
     QWidget *m_page;

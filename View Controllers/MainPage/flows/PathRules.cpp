@@ -62,3 +62,11 @@ QString freeArchivePath(const QString &path, const QStringList &queuedPaths)
     const auto isReserved = [&](const QString &candidate) { return takenStems.contains(toPath(candidate).stem()); };
     return uniqueFileURL(QUrl::fromLocalFile(path), isReserved).toLocalFile();
 }
+
+std::optional<QString> undecodableName(const QString &path)
+{
+    const qsizetype position = path.lastIndexOf(QChar::ReplacementCharacter);
+    if (position < 0 || itemExists(toPath(path)))
+        return std::nullopt;
+    return path.mid(path.lastIndexOf('/', position) + 1).section('/', 0, 0);
+}

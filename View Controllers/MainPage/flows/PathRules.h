@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 /// The first folder, or the outermost of the later ones that hold it. Links are resolved for the comparison only.
 QString outermostFolder(const QStringList &folders);
 
@@ -10,3 +12,7 @@ bool isVolumeName(const QString &name);
 
 /// The path, or the first of "a 2.zip", "a 3.zip" and so on, that no file, no volume and no queued archive has.
 QString freeArchivePath(const QString &path, const QStringList &queuedPaths);
+
+/// The name in the path that was not UTF-8 on disk, if there is one. Qt has replaced its bytes and cannot reach the
+/// item.
+std::optional<QString> undecodableName(const QString &path);

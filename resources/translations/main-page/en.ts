@@ -9,6 +9,7 @@
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>An archive cannot be removed while it is being made.</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>The file could not be moved to the Trash.</translation></message>
     <message id="HUD.message.deleteSuccessfully"><source/><translation>The file has been moved to the Trash.</translation></message>
+    <message id="HUD.message.undecodableName"><source/><translation>The name “%1” is not in UTF-8. Rename the item and try again.</translation></message>
     <message id="ICP"><source/><translation>ICP filing</translation></message>
     <message id="MainMenu.about"><source/><translation>About Velmo Crateon</translation></message>
     <message id="MainMenu.addFiles"><source/><translation>Add Files…</translation></message>

@@ -9,6 +9,7 @@
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>压缩包正在创建，暂时无法移除。</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>无法将文件移到回收站。</translation></message>
     <message id="HUD.message.deleteSuccessfully"><source/><translation>已将文件移到回收站。</translation></message>
+    <message id="HUD.message.undecodableName"><source/><translation>名称“%1”不是 UTF-8 编码。请重命名后再试。</translation></message>
     <message id="ICP"><source/><translation>ICP 备案查询</translation></message>
     <message id="MainMenu.about"><source/><translation>关于 Velmo Crateon</translation></message>
     <message id="MainMenu.addFiles"><source/><translation>添加文件…</translation></message>

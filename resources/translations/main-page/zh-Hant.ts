@@ -9,6 +9,7 @@
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>壓縮檔正在建立，暫時無法移除。</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>無法將檔案移至垃圾桶。</translation></message>
     <message id="HUD.message.deleteSuccessfully"><source/><translation>已將檔案移至垃圾桶。</translation></message>
+    <message id="HUD.message.undecodableName"><source/><translation>名稱「%1」不是 UTF-8 編碼。請重新命名後再試。</translation></message>
     <message id="ICP"><source/><translation>ICP 備案查詢</translation></message>
     <message id="MainMenu.about"><source/><translation>關於 Velmo Crateon</translation></message>
     <message id="MainMenu.addFiles"><source/><translation>加入檔案…</translation></message>
