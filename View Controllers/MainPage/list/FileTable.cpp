@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int rowHeight = 44;
-constexpr int sizeWidth = 80;
+constexpr int sizeWidth = 92;
 constexpr int actionsWidth = 200;
 
 class TextCell : public QNNSTableRowView
