@@ -74,6 +74,20 @@ TEST_F(Program, RunsWithoutABusAndCleansUpWhenItsDisplayGoes)
     EXPECT_EQ(namesIn("work"), before);
 }
 
+TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalName)
+{
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    // Far too large to be done before the kill.
+    shell("head -c 8M /dev/zero | bzip2 -1 >piece; cat $(printf 'piece %.0s' {1..2000}) >work/slow.bin.bz2");
+    writeFile("work/slow.bin", "earlier");
+    const QByteArray visibleFiles = shell("cksum work/*");
+    start("work/slow.bin.bz2");
+    ASSERT_TRUE(waitUntil([] { return !shell("find work -type f -size +1M").isEmpty(); }));
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(shell("cksum work/*"), visibleFiles);
+}
+
 TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRecorded)
 {
     QNDefaults::setVersionAtFirstInstall("0.9");

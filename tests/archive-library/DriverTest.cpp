@@ -1,6 +1,8 @@
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
+#include <QProcess>
+
 namespace {
 
 /// Everything that the driver prints, and then its exit status. It gets no display.
@@ -28,4 +30,16 @@ TEST(Driver, AnswersTheEncodingQuestion)
     shell("touch $(printf 表.txt | iconv -t BIG5); LC_ALL=C zip -q x.zip *.txt");
     EXPECT_EQ(drive("list --encoding big5 x.zip"), "表.txt\n0\n");
     EXPECT_TRUE(drive("list x.zip").endsWith(".txt\n0\n"));
+}
+
+TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
+{
+    // Sparse, and far too large to be done before the kill.
+    shell("truncate -s 64G huge.bin; mkdir out");
+    QProcess driver;
+    driver.start(programPath("archive-driver"), {"zip", "--volume-size", "100000", "out/x.zip", "huge.bin"});
+    ASSERT_TRUE(waitUntil([] { return treeOf("out").size() > 3; }));
+    driver.kill();
+    ASSERT_TRUE(driver.waitForFinished(60'000));
+    EXPECT_THAT(namesIn("out"), testing::Each(testing::Truly([](const QString &name) { return name[0] == '.'; })));
 }
