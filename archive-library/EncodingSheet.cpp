@@ -62,12 +62,21 @@ public:
     }
 };
 
+/// Shortens a long name to where it first leaves ASCII, since that much reads the same in every encoding.
+QString tellingPart(const QString &name, const QFontMetrics &metrics)
+{
+    constexpr qsizetype leadIn = 4;
+    const qsizetype start = std::ranges::find_if(name, [](QChar c) { return c.unicode() > 127; }) - name.begin();
+    const bool keepsStart = start <= leadIn || metrics.horizontalAdvance(name) <= widestContent;
+    return metrics.elidedText(keepsStart ? name : "…" + name.mid(start - leadIn), Qt::ElideRight, widestContent);
+}
+
 QComboBox *makePopUp(const QList<QNEncodingModel> &offers, qsizetype preselected)
 {
     auto *popUp = new QComboBox;
     popUp->setAccessibleName(localized("Select.Encoding.Title"_key));
     for (const QNEncodingModel &offer : offers) {
-        const QString content = popUp->fontMetrics().elidedText(offer.encodingContent, Qt::ElideLeft, widestContent);
+        const QString content = tellingPart(offer.encodingContent, popUp->fontMetrics());
         popUp->addItem(offer.encodingName + "\t\u27A4 " + content, offer.encodingValue);
     }
     popUp->setMaxVisibleItems(visibleOffers);

@@ -54,16 +54,17 @@ TEST(Encoding, TheSheetOffersEachReadingAndItsAnswerIsKept)
 TEST(Encoding, TheOpenListShowsTheReadingsAndLeavesRoomOnTheScreen)
 {
     installLook();
-    makeLegacyZip("BIG5", {"表.txt"});
+    makeLegacyZip("BIG5", {QString(100, 'a') + "表" + QString(100, 'z')});
     ExtractionJob job;
     job.start({.file = "legacy.zip"});
     QDialog &sheet = waitForWindow<QDialog>();
     auto *popUp = sheet.findChild<QComboBox *>();
+    EXPECT_TRUE(popUp->itemText(popUp->findData("Big5")).contains("表"));
     popUp->showPopup();
     EXPECT_LT(popUp->view()->height(), popUp->screen()->size().height() / 2);
 
     const QImage before = popUp->view()->grab().toImage();
-    popUp->setItemText(popUp->currentIndex(), popUp->currentText().replace(".txt", ".doc"));
+    popUp->setItemText(popUp->currentIndex(), popUp->currentText().replace('z', 'x'));
     EXPECT_NE(popUp->view()->grab().toImage(), before);
     sheet.reject();
     job.finish();
