@@ -13,7 +13,7 @@ QStringList events;
 
 } // namespace
 
-void Usage::start(const QString &userIdentifier, const QString &countryCode)
+void Usage::start(const QString & /*appSecret*/, const QString &userIdentifier, const QString &countryCode)
 {
     qCDebug(usageLog) << "Recording events for" << userIdentifier << countryCode;
 }

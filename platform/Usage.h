@@ -5,7 +5,8 @@
 /// The usage client. It keeps the names of this run's events in memory and sends nothing anywhere. For any thread.
 namespace Usage {
 
-void start(const QString &userIdentifier, const QString &countryCode);
+/// The secret is what a client that reports would sign in with.
+void start(const QString &appSecret, const QString &userIdentifier, const QString &countryCode);
 void recordEvent(const QString &name);
 
 /// Oldest first.

@@ -25,6 +25,7 @@
 #include "controls/MouseHoverSensitive.h"
 #include "platform/Background.h"
 #include "platform/DistributedNotification.h"
+#include "platform/Maker.h"
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
 #include "promotion/StartUpPromotion/StartupPromotionManager.h"
@@ -60,7 +61,7 @@ void startUsageReporting()
     if (!QNDefaults::stored(Settings::uuid))
         QNDefaults::set(Settings::uuid, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     const QLocale::Language language = QLocale().language();
-    Usage::start(QNDefaults::value(Settings::uuid),
+    Usage::start(Maker::text(Maker::usageSecret), QNDefaults::value(Settings::uuid),
                  language == QLocale::C ? QString() : QLocale::languageToCode(language));
     Usage::recordEvent("App_Launch");
 }
