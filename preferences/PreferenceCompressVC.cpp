@@ -1,13 +1,13 @@
 #include "preferences/PreferenceCompressVC.h"
 
 #include "Common/settings/QNDefaults.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
 #include "preferences/FolderPopup.h"
 #include "preferences/NumberInput.h"
 
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -73,8 +73,7 @@ void PreferenceCompressVC::addVolumeSection()
 
 void PreferenceCompressVC::warnAboutSplitting()
 {
-    auto *alert = new QMessageBox(QMessageBox::Warning, Localization::applicationName(),
-                                  localized("PreferenceCompressVC.ToggleOnSplitWarning"_key));
+    QMessageBox *alert = makeAlert(QMessageBox::Warning, localized("PreferenceCompressVC.ToggleOnSplitWarning"_key));
     alert->setDefaultButton(
         alert->addButton(localized("PreferenceCompressVC.ToggleOnSplitWarning.OK"_key), QMessageBox::AcceptRole));
     presentSheet(alert, this);

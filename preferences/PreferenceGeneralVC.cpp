@@ -3,6 +3,7 @@
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/settings/QNDefaults.h"
 #include "Common/utilities/LoginHelper.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
 #include "preferences/FolderPopup.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -34,7 +34,7 @@ QComboBox *makePopup(const char *settingKey)
 
 } // namespace
 
-PreferenceGeneralVC::PreferenceGeneralVC() : m_languagePopup(makePopup(Settings::language.key))
+PreferenceGeneralVC::PreferenceGeneralVC() : m_languagePopupBtn(makePopup(Settings::language.key))
 {
     addSystemSection();
     addOpeningSection();
@@ -105,18 +105,18 @@ void PreferenceGeneralVC::addTaskSection()
 void PreferenceGeneralVC::addLanguageSection()
 {
     for (const QString &code : Localization::languages())
-        m_languagePopup->addItem(localized("PreferenceGeneralVC.Language.OwnName"_key, code), code);
+        m_languagePopupBtn->addItem(localized("PreferenceGeneralVC.Language.OwnName"_key, code), code);
     showCurrentLanguage();
-    connect(m_languagePopup, &QComboBox::activated, this,
-            [this] { confirmLanguageChange(m_languagePopup->currentData().toString()); });
+    connect(m_languagePopupBtn, &QComboBox::activated, this,
+            [this] { confirmLanguageChange(m_languagePopupBtn->currentData().toString()); });
 
     addSection("PreferenceGeneralVC.Language"_key);
-    addRow({m_languagePopup});
+    addRow({m_languagePopupBtn});
 }
 
 void PreferenceGeneralVC::showCurrentLanguage()
 {
-    m_languagePopup->setCurrentIndex(m_languagePopup->findData(QNDefaults::currentLanguage()));
+    m_languagePopupBtn->setCurrentIndex(m_languagePopupBtn->findData(QNDefaults::currentLanguage()));
 }
 
 void PreferenceGeneralVC::confirmLanguageChange(const QString &code)
@@ -124,8 +124,7 @@ void PreferenceGeneralVC::confirmLanguageChange(const QString &code)
     if (code == QNDefaults::currentLanguage())
         return;
 
-    auto *alert = new QMessageBox(QMessageBox::Information, Localization::applicationName(),
-                                  localized("PreferenceGeneralVC.Language.Restart"_key));
+    QMessageBox *alert = makeAlert(QMessageBox::Information, localized("PreferenceGeneralVC.Language.Restart"_key));
     QPushButton *ok = alert->addButton(localized("Error.OK"_key), QMessageBox::AcceptRole);
     alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole);
     alert->setDefaultButton(ok);

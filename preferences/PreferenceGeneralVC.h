@@ -22,5 +22,5 @@ private:
     void showCurrentLanguage();
     void confirmLanguageChange(const QString &code);
 
-    QComboBox *m_languagePopup;
+    QComboBox *m_languagePopupBtn;
 };

@@ -5,13 +5,13 @@
 #include "platform/web/Fetch.h"
 #include "platform/web/Json.h"
 #include "platform/web/WebAddress.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -30,31 +30,25 @@ QJsonObject messageFor(const QJsonArray &languages, const QString &group)
     return {};
 }
 
-/// Escape closes it, where a `QMessageBox` would press its only button.
-class DismissibleAlert : public QMessageBox
+/// Makes Escape close an alert, which would otherwise press its only button.
+class EscapeDismisses : public QObject
 {
 public:
-    using QMessageBox::QMessageBox;
+    using QObject::QObject;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override
+    bool eventFilter(QObject *alert, QEvent *event) override
     {
-        if (event->matches(QKeySequence::Cancel))
-            reject();
-        else
-            QMessageBox::keyPressEvent(event);
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return false;
+        static_cast<QDialog *>(alert)->reject();
+        return true;
     }
 };
 
 void showAlert(const Announcement &announcement)
 {
-    auto *alert = new DismissibleAlert(QMessageBox::Information, Localization::applicationName(), {});
-    alert->setTextFormat(Qt::PlainText);
-    alert->setText(announcement.title);
-    alert->setInformativeText(announcement.content);
-    // The alert's format does not reach its informative text.
-    for (QLabel *label : alert->findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
+    QMessageBox *alert = makeAlert(QMessageBox::Information, announcement.title, announcement.content);
+    alert->installEventFilter(new EscapeDismisses(alert));
 
     QPushButton *button = alert->addButton(plainButtonTitle(announcement.buttonTitle), QMessageBox::AcceptRole);
     alert->setDefaultButton(button);

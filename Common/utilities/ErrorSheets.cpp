@@ -2,19 +2,18 @@
 
 #include "Common/utilities/QNSendEmail.h"
 #include "platform/Localization.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/Sheet.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 namespace {
 
 /// An alert with its first button, OK.
-QMessageBox *makeAlert(QNError error, const AlertCompletion &completion)
+QMessageBox *makeErrorAlert(QNError error, const AlertCompletion &completion)
 {
-    auto *alert = new QMessageBox(QMessageBox::Critical, Localization::applicationName(), localizedMessage(error));
-    alert->setTextFormat(Qt::PlainText);
+    QMessageBox *alert = makeAlert(QMessageBox::Critical, localizedMessage(error));
     QPushButton *ok = alert->addButton(localized("Error.OK"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(ok);
     alert->setEscapeButton(ok);
@@ -42,7 +41,7 @@ void showErrorAlert(QNError error, QWidget *window, const QUrl &attachment, cons
 {
     if (!window || (!completion && attachment.isEmpty()))
         return;
-    QMessageBox *alert = makeAlert(error, completion ? completion : offerSupportEmail(window, attachment));
+    QMessageBox *alert = makeErrorAlert(error, completion ? completion : offerSupportEmail(window, attachment));
     alert->addButton(localized("Error.Email.ContactUS"_key), QMessageBox::ActionRole);
     for (QAbstractButton *button : alert->buttons())
         button->setFocusPolicy(Qt::NoFocus);
@@ -53,7 +52,7 @@ void showErrorConfirmAlert(QNError error, QWidget *window, bool showCancel, cons
 {
     if (!window)
         return;
-    QMessageBox *alert = makeAlert(error, completion);
+    QMessageBox *alert = makeErrorAlert(error, completion);
     if (showCancel)
         alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));
     presentSheet(alert, window);

@@ -3,10 +3,9 @@
 #include "View Controllers/Dialogs/WorkerQuestions.h"
 #include "platform/Localization.h"
 #include "platform/MainThread.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/Sheet.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,12 +17,7 @@ constexpr auto countInterval = 50ms;
 
 void showContinueSheet(const QString &fileName, QWidget *page, const Answer<bool> &answer)
 {
-    auto *alert = new QMessageBox(QMessageBox::Critical, Localization::applicationName(),
-                                  localized("Extracting.Error.Message"_key));
-    alert->setInformativeText(fileName);
-    // The alert's own text format does not reach its informative text.
-    for (QLabel *label : alert->findChildren<QLabel *>())
-        label->setTextFormat(Qt::PlainText);
+    QMessageBox *alert = makeAlert(QMessageBox::Critical, localized("Extracting.Error.Message"_key), fileName);
     QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(proceed);
     alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));
