@@ -6,21 +6,14 @@
 
 #include <QApplication>
 #include <QMenuBar>
-
-namespace {
-
-void addItem(QMenu &menu, TextKey title, const QKeySequence &shortcut, const std::function<void()> &action)
-{
-    menu.addAction(localized(title), shortcut, action)->setShortcutContext(Qt::ApplicationShortcut);
-}
-
-} // namespace
+#include <QWindow>
 
 MainMenuController::MainMenuController(MainWindowController &window) : QObject(&window), m_window(window)
 {
     fillApplicationMenu(*window.menuBar()->addMenu(Localization::applicationName()));
     fillFileMenu(*window.menuBar()->addMenu(localized("MainMenu.file"_key)));
     fillWindowMenu(*window.menuBar()->addMenu(localized("MainMenu.window"_key)));
+    connect(qApp, &QApplication::focusWindowChanged, this, &MainMenuController::lendShortcutsToActiveWindow);
 }
 
 void MainMenuController::fillApplicationMenu(QMenu &menu)
@@ -34,7 +27,7 @@ void MainMenuController::fillApplicationMenu(QMenu &menu)
     addItem(menu, "MainMenu.showAll"_key, {}, ApplicationWindows::showAll);
     menu.addSeparator();
     // Not `quit`, which any window can refuse.
-    addItem(menu, "MainMenu.quitApp"_key, Qt::CTRL | Qt::Key_Q, [] { QApplication::exit(); });
+    m_quitApp = addItem(menu, "MainMenu.quitApp"_key, Qt::CTRL | Qt::Key_Q, [] { QApplication::exit(); });
 }
 
 void MainMenuController::fillFileMenu(QMenu &menu)
@@ -55,6 +48,22 @@ void MainMenuController::fillWindowMenu(QMenu &menu)
             window->raise();
         m_window.raise();
     });
+}
+
+QAction *MainMenuController::addItem(QMenu &menu, TextKey title, const QKeySequence &shortcut,
+                                     const std::function<void()> &action)
+{
+    QAction *item = menu.addAction(localized(title), shortcut, action);
+    if (!shortcut.isEmpty())
+        m_shortcuts << item;
+    return item;
+}
+
+/// Qt's application-wide shortcuts would stop working whenever the menu bar is hidden, or blocked by a sheet.
+void MainMenuController::lendShortcutsToActiveWindow()
+{
+    if (QWidget *active = QApplication::activeWindow(); active && active != &m_window)
+        active->addActions(active->isModal() ? QList{m_quitApp} : m_shortcuts);
 }
 
 QWidget &MainMenuController::frontWindow() const

@@ -7,10 +7,12 @@
 #include "platform/DistributedNotification.h"
 #include "platform/Log.h"
 #include "platform/RunningApplications.h"
+#include "preferences/PreferenceWindowController.h"
 #include "tests/support/XServer.h"
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -126,4 +128,24 @@ TEST_F(Application, WithoutAStatusAreaClosingTheWindowQuitsOnceTheJobsHaveEnded)
     });
     QApplication::exec();
     EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+}
+
+TEST_F(Application, TheMenusShortcutsOutliveTheMainWindowAndQuitWorksOverASheet)
+{
+    window.actionOpenPreference();
+    auto &preferences = waitForWindow<PreferenceWindowController>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences));
+    window.close();
+    QTest::keyClick(&preferences, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(preferences.isVisible());
+
+    application.openMainWindow();
+    extract({"work/locked.zip"});
+    auto &prompt = waitForWindow<PasswordInputViewController>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prompt));
+    QTimer::singleShot(0, &prompt, [&] {
+        QTest::keyClick(&prompt, Qt::Key_Q, Qt::ControlModifier);
+        QTimer::singleShot(0, &prompt, [] { QApplication::exit(EXIT_FAILURE); });
+    });
+    EXPECT_EQ(QApplication::exec(), EXIT_SUCCESS);
 }
