@@ -66,13 +66,6 @@ void startUsageReporting()
     Usage::recordEvent("App_Launch");
 }
 
-void fetchFromMaker()
-{
-    ServerConfigHelper::shared().requestServerConfig();
-    StartupPromotionManager::shared().checkPromotion();
-    QNUtil::fetchAnnouncement("VelmoCrateon");
-}
-
 } // namespace
 
 AppDelegate::AppDelegate() : m_mainWindowController(std::make_unique<MainWindowController>())
@@ -98,14 +91,15 @@ void AppDelegate::applicationDidFinishLaunching()
     QNPasswordManager::shared().migratePasswordNote();
     configureLoginItem();
     startUsageReporting();
+    ServerConfigHelper::shared().requestServerConfig();
     connect(&NotificationsManager::shared(), &NotificationsManager::openMainWindow, this, &AppDelegate::openMainWindow);
     installStatusItem();
     restoreBookmarksThenStartMonitor();
     QNLAPreviewWrapper::cleanTemporaryDirectoryCache();
-    // Late enough not to compete with the first window.
-    QTimer::singleShot(500ms, this, fetchFromMaker);
     m_taskBarEntry = std::make_unique<TaskBarEntry>();
+    StartupPromotionManager::shared().checkPromotion();
     welcomeAtFirstLaunch();
+    QNUtil::fetchAnnouncement("VelmoCrateon");
 }
 
 void AppDelegate::applicationWillTerminate()
