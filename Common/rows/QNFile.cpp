@@ -35,7 +35,7 @@ QIcon QNFile::effectiveIcon() const
 QString QNFile::localizedTypeDescription() const
 {
     const auto type = typeOf(fileObject);
-    return type ? type->comment() : QString();
+    return type ? kindText(*type) : QString();
 }
 
 bool QNFile::operator==(const QNFile &other) const

@@ -41,6 +41,8 @@ SecureExtractViewController::SecureExtractViewController(const QStringList &rela
                         .cancelButton = new CancelSecureExtractButton,
                         .confirmButton = new SecureExtractButton,
                         .width = 580});
+    // Or the first cell would start with a focus ring.
+    setFocus();
 }
 
 void SecureExtractViewController::accept()
@@ -58,6 +60,7 @@ void SecureExtractViewController::setUpTable()
     tableview->setItemDelegate(new QNNSTableRowView(tableview));
     tableview->setAccessibleName(localized("SecureExtractViewController.pageTitle"_key));
     tableview->setRootIsDecorated(false);
+    tableview->setAllColumnsShowFocus(true);
     tableview->setUniformRowHeights(true);
     tableview->setAlternatingRowColors(true);
     tableview->setTextElideMode(Qt::ElideMiddle);

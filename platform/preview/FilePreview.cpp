@@ -52,7 +52,7 @@ QWidget *makeIconView(const QMimeType &type, qreal pixelRatio)
 
 void addCaption(QVBoxLayout &layout, const PreviewContent &content)
 {
-    QStringList facts = {content.type.comment(), fileSizeText(content.size)};
+    QStringList facts = {kindText(content.type), fileSizeText(content.size)};
     if (content.isCutShort)
         facts << localized("FilePreview.OnlyTheStart"_key);
     facts.removeAll(QString());

@@ -59,6 +59,12 @@ QIcon iconForFolder()
     return iconForMimeType(QMimeDatabase().mimeTypeForName("inode/directory"));
 }
 
+QString kindText(const QMimeType &type)
+{
+    const QString text = type.comment();
+    return text.left(1).toUpper() + text.mid(1);
+}
+
 QString fileSizeText(qint64 bytes)
 {
     if (bytes < 0)

@@ -10,5 +10,8 @@ QMimeType mimeTypeForName(const QString &fileName);
 QIcon iconForMimeType(const QMimeType &type);
 QIcon iconForFolder();
 
+/// The system's description of the type, starting with a capital.
+QString kindText(const QMimeType &type);
+
 /// In powers of 1000, as file managers count. Empty for a negative size.
 QString fileSizeText(qint64 bytes);

@@ -30,6 +30,8 @@ void tidyUp(QFileDialog &panel)
         items->header()->resizeSection(Size, 96);
         items->header()->hideSection(Type);
         items->header()->resizeSection(Date, 160);
+        // The sizes stand at the right of their column, and would run into the dates.
+        items->header()->moveSection(Size, Date);
     }
     if (auto *buttons = panel.findChild<QDialogButtonBox *>("buttonBox"))
         buttons->setOrientation(Qt::Horizontal);

@@ -25,12 +25,6 @@ QString sizeText(const FileObject &file)
     return file.isDirectory ? "--" : fileSizeText(file.size);
 }
 
-/// The system's descriptions of types start in either case.
-QString capitalized(const QString &text)
-{
-    return text.left(1).toUpper() + text.mid(1);
-}
-
 QString textOf(const QNFile &row, int column)
 {
     const auto &placeholder = row.tmpArchiveObject;
@@ -40,7 +34,7 @@ QString textOf(const QNFile &row, int column)
     case FileListModel::SizeColumn:
         return placeholder ? placeholder->size : sizeText(row.fileObject);
     case FileListModel::TypeColumn:
-        return placeholder ? placeholder->type : capitalized(row.localizedTypeDescription());
+        return placeholder ? placeholder->type : row.localizedTypeDescription();
     case FileListModel::PathColumn:
         return shownPath(row);
     default:

@@ -6,6 +6,7 @@
 #include "platform/widgets/style/StyleElements.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -289,6 +290,9 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
         return false;
     case SH_ComboBox_Popup:
         return !hasLongList(widget) && QProxyStyle::styleHint(hint, option, widget, returnData);
+    case SH_DialogButtonLayout:
+        // The confirming button last, as in our own sheets.
+        return QDialogButtonBox::GnomeLayout;
     case SH_Table_GridLineColor:
         return int(Colors::separator.color().rgba());
     case SH_Slider_AbsoluteSetButtons:
