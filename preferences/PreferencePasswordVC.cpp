@@ -27,7 +27,7 @@ QNCoreDataStack &dataStack()
 } // namespace
 
 PreferencePasswordVC::PreferencePasswordVC()
-    : m_passwordField(new QLineEdit), m_passwordTableView(new PreferenceList("PreferencePasswordVC.NoNotes"_key, 7))
+    : m_passwordTextField(new QLineEdit), m_passwordTableView(new PreferenceList("PreferencePasswordVC.NoNotes"_key, 7))
 {
     m_storeQueue.setMaxThreadCount(1);
     addDefaultPasswordSection();
@@ -48,17 +48,17 @@ void PreferencePasswordVC::addDefaultPasswordSection()
     addSection("PreferencePasswordVC.passwordSettingsForCompressionSectionLabel"_key);
     addSwitch("PreferencePasswordVC.passwordSettingsForCompressionUsePwAsDefaultLabel"_key, Settings::enablePassword);
 
-    m_passwordField->setObjectName("defaultPassword");
-    m_passwordField->setEchoMode(QLineEdit::Password);
-    m_passwordField->setPlaceholderText(localized("PreferencePasswordVC.DefaultPassword"_key));
-    m_passwordField->setFixedWidth(FolderPopup::popupWidth);
-    connect(m_passwordField, &QLineEdit::editingFinished, this, &PreferencePasswordVC::saveDefaultPassword);
+    m_passwordTextField->setObjectName("defaultPassword");
+    m_passwordTextField->setEchoMode(QLineEdit::Password);
+    m_passwordTextField->setPlaceholderText(localized("PreferencePasswordVC.DefaultPassword"_key));
+    m_passwordTextField->setFixedWidth(FolderPopup::popupWidth);
+    connect(m_passwordTextField, &QLineEdit::editingFinished, this, &PreferencePasswordVC::saveDefaultPassword);
 
     auto *maskSwitch = new MaskSwitch;
     connect(maskSwitch, &QAbstractButton::toggled, this, [this](bool isMasked) {
-        m_passwordField->setEchoMode(isMasked ? QLineEdit::Password : QLineEdit::Normal);
+        m_passwordTextField->setEchoMode(isMasked ? QLineEdit::Password : QLineEdit::Normal);
     });
-    addRow({m_passwordField, maskSwitch});
+    addRow({m_passwordTextField, maskSwitch});
 }
 
 void PreferencePasswordVC::addNotesSection()
@@ -94,12 +94,12 @@ void PreferencePasswordVC::useStore(std::function<void()> work)
 
 void PreferencePasswordVC::loadDefaultPassword()
 {
-    m_passwordField->setEnabled(false);
+    m_passwordTextField->setEnabled(false);
     useStore([this] {
         QMetaObject::invokeMethod(this, [this, password = DefaultCompressionPassword::read()] {
             m_savedDefaultPassword = password;
-            m_passwordField->setText(password);
-            m_passwordField->setEnabled(true);
+            m_passwordTextField->setText(password);
+            m_passwordTextField->setEnabled(true);
         });
     });
 }
@@ -107,9 +107,9 @@ void PreferencePasswordVC::loadDefaultPassword()
 void PreferencePasswordVC::saveDefaultPassword()
 {
     // The field is also empty while the keyring has not answered, and that must not replace the password.
-    if (m_passwordField->text() == m_savedDefaultPassword)
+    if (m_passwordTextField->text() == m_savedDefaultPassword)
         return;
-    m_savedDefaultPassword = m_passwordField->text();
+    m_savedDefaultPassword = m_passwordTextField->text();
     useStore([password = m_savedDefaultPassword] { DefaultCompressionPassword::write(password); });
 }
 

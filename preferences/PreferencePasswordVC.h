@@ -34,7 +34,7 @@ private:
     /// Runs the work on the store's queue, and then tells the user if it found that passwords cannot be kept.
     void useStore(std::function<void()> work);
 
-    QLineEdit *m_passwordField;
+    QLineEdit *m_passwordTextField;
     PreferenceList *m_passwordTableView;
     QLabel *m_thisRunOnlyWarning = nullptr;
     QString m_savedDefaultPassword;

@@ -10,7 +10,7 @@
 
 namespace {
 
-QLabel *filingLink()
+QLabel *aboutCredits()
 {
     const QString address = Maker::address(Maker::filingRegistry).toString(QUrl::FullyEncoded);
     const QString text = localized("ICP"_key, Localization::systemLanguage());
@@ -31,8 +31,9 @@ AboutPanel::AboutPanel(QWidget *parent) : QDialog(parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    for (QLabel *label : {icon, headingLabel(QNDefaults::appDisplayName()),
-                          secondaryLabel(localized("About.Version"_key).arg(QNDefaults::appVersion())), filingLink()}) {
+    for (QLabel *label :
+         {icon, headingLabel(QNDefaults::appDisplayName()),
+          secondaryLabel(localized("About.Version"_key).arg(QNDefaults::appVersion())), aboutCredits()}) {
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }

@@ -28,10 +28,8 @@ QNViewController::QNViewController(QWidget *parent)
     connect(fileListViewController, &QNFileListViewController::filesDropped, this, &QNViewController::addFiles);
     connect(fileListViewController, &QNFileListViewController::cancelExtraction, &m_extraction,
             &ExtractionFlow::cancelExtraction);
-    connect(footerViewController->compressButton, &QPushButton::clicked, this,
-            [this] { compressFiles(fileListViewController->selectedFiles()); });
-    connect(footerViewController->extractButton, &QPushButton::clicked, this,
-            [this] { extractTargetFiles(fileListViewController->selectedFiles()); });
+    connect(footerViewController->compressButton, &QPushButton::clicked, this, &QNViewController::actionCompress);
+    connect(footerViewController->extractButton, &QPushButton::clicked, this, &QNViewController::actionExtract);
 
     connect(&m_intake, &FileIntake::extractionRequested, this, &QNViewController::extractTargetFiles);
     connect(&m_intake, &FileIntake::compressionRequested, this, &QNViewController::compressFiles);
@@ -47,6 +45,16 @@ QNViewController::QNViewController(QWidget *parent)
 bool QNViewController::hasJobs()
 {
     return m_extraction.hasStepsUnderWay() || operationQueueManager.actionQueue().operationCount() > 0;
+}
+
+void QNViewController::actionCompress()
+{
+    compressFiles(fileListViewController->selectedFiles());
+}
+
+void QNViewController::actionExtract()
+{
+    extractTargetFiles(fileListViewController->selectedFiles());
 }
 
 void QNViewController::hideIfWanted()

@@ -38,6 +38,8 @@ signals:
     void compressionEnded();
 
 private:
+    void actionCompress();
+    void actionExtract();
     void hideIfWanted();
 
     // In QNViewController+Promote.cpp

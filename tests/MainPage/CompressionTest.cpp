@@ -5,6 +5,7 @@
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
+#include "platform/Usage.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,5 +99,6 @@ TEST_F(Compression, AFailureLeavesAMessageAndNoRow)
     pressIn(sheet(), Qt::Key_Return);
     waitForJobs();
     EXPECT_EQ(message(), localizedMessage(QNError::archiveError));
+    EXPECT_THAT(Usage::recordedEvents(), ElementsAre("Archive_Failed"));
     EXPECT_THAT(statuses(), ElementsAre(Status::new_, Status::new_));
 }

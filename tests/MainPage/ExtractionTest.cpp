@@ -4,6 +4,7 @@
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 #include "View Controllers/MainPage/flows/LibraryQuestions.h"
+#include "platform/Usage.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFileDialog>
@@ -117,6 +118,7 @@ TEST_F(Extraction, AWrongPasswordFailsAndTheRightOneIsRemembered)
     waitForJobs();
     EXPECT_EQ(readFile("work/docs(1)/a.txt"), "first text");
     EXPECT_THAT(passwords.retrievePasswordNotes(), ElementsAre("secret"));
+    EXPECT_THAT(Usage::recordedEvents(), ElementsAre("Extract_Password_Failed", "Extract_Success", "Extract_Success"));
 }
 
 TEST_F(Extraction, ASavedPasswordThatNoLongerFitsIsForgotten)
@@ -142,6 +144,8 @@ TEST_F(Extraction, TriesThePasswordNotesAndSaysWhenNoneFits)
     passwords.addPasswordNote("secret");
     unlockWith("");
     EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+    EXPECT_THAT(Usage::recordedEvents(), ElementsAre("Passwordbook_Extract", "Extract_TryPasswordBook_Failed",
+                                                     "Passwordbook_Extract", "Extract_TryPasswordBook_Success"));
 }
 
 TEST_F(Extraction, TheQuestionsOfSeveralJobsComeInTurn)
@@ -164,11 +168,14 @@ TEST_F(Extraction, ADamagedEntryLetsTheUserStopOrGoOn)
     EXPECT_THAT(statuses(), ElementsAre(Status::cancelled));
     EXPECT_THAT(namesIn("work"), ElementsAre("damaged.zip", "docs.zip", "locked.zip"));
 
+    // The archive is the only place where the entry that was skipped still is.
+    QNDefaults::set(Settings::deleteArchiveFile, true);
     extract({"work/damaged.zip"});
     pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
     waitForJobs();
     EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
     EXPECT_THAT(treeOf("work/docs"), ElementsAre("a.txt", "b.txt"));
+    EXPECT_TRUE(QFile::exists("work/damaged.zip"));
 }
 
 TEST_F(Extraction, ACancelledJobIsNoFailure)
@@ -198,6 +205,7 @@ TEST_F(Extraction, AFailureIsReportedAndNotHiddenByALaterSuccess)
     EXPECT_THAT(statuses(), ElementsAre(Status::error, Status::extractingDone));
     EXPECT_EQ(waitForWindow<QMessageBox>().text(), localizedMessage(QNError::extractError));
     EXPECT_FALSE(window.isMinimized());
+    EXPECT_THAT(Usage::recordedEvents(), ElementsAre("Extract_Failed", "Extract_Success"));
     ASSERT_TRUE(waitUntil([this] { return desktop.notifications.size() == 2; }));
     EXPECT_EQ(desktop.notifications[0].title,
               localized("QNNotificationContent.showExtractFailedNotification.title"_key));

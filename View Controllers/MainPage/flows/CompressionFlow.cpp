@@ -112,8 +112,7 @@ void CompressionFlow::handleCompressionResult(const QNFile &placeholder, bool su
         if (!path.isEmpty())
             NotificationsManager::showArchiveFailedNotification(path);
         m_list.model().remove({placeholder});
-        Usage::recordEvent("Archive_Failed");
-        return reportFailure(m_page, QNError::archiveError);
+        return handleCompressionFailure();
     }
 
     NotificationsManager::showArchiveSuccessNotification(path);
@@ -122,4 +121,10 @@ void CompressionFlow::handleCompressionResult(const QNFile &placeholder, bool su
     });
     if (QNDefaults::value(Settings::openTargetCompressFolder))
         Workspace::reveal(path);
+}
+
+void CompressionFlow::handleCompressionFailure()
+{
+    Usage::recordEvent("Archive_Failed");
+    reportFailure(m_page, QNError::archiveError);
 }

@@ -29,6 +29,7 @@ private:
     QStringList queuedArchivePaths() const;
     void showProgress(const QNFile &placeholder, double fraction);
     void handleCompressionResult(const QNFile &placeholder, bool success, const QStringList &paths);
+    void handleCompressionFailure();
 
     QWidget *m_page;
     QNFileListViewController &m_list;

@@ -44,6 +44,12 @@ bool wasCancelledByUser(const QNLAWrapper &wrapper, const LibraryQuestions &ques
     return wrapper.isStop || questions.hasDeclinedToContinue() || (wrapper.isCancel && !wrapper.isTry);
 }
 
+/// Nothing when the check is switched off.
+std::optional<QStringList> checkSuspiciousFiles(const QString &resultPath)
+{
+    return QNDefaults::value(Settings::checkSuspiciousFile) ? std::optional(suspiciousFiles(resultPath)) : std::nullopt;
+}
+
 void revealIfWanted(const QString &resultPath)
 {
     if (QNDefaults::value(Settings::openTargetExtractFolder))
@@ -196,11 +202,13 @@ bool ExtractionFlow::setState(const QNFile &row, QNFileActionStatus status, doub
 
 void ExtractionFlow::updateExtractedCount(const QNFile &row, int extracted, int parsed)
 {
+    // The count includes the entry that is being reported; the text names those before it.
+    const int current = extracted - 1;
     const QString text = parsed > 0
                              ? localized("QNViewController.extracting.extractedOfKnownTotalNum"_key)
-                                   .replace("%CUR%", QString::number(extracted))
+                                   .replace("%CUR%", QString::number(current))
                                    .replace("%TOT%", QString::number(parsed))
-                             : localized("QNViewController.extracting.extractedOfUnknownTotalNum"_key).arg(extracted);
+                             : localized("QNViewController.extracting.extractedOfUnknownTotalNum"_key).arg(current);
     m_rows.update(row, [&](QNFile &listed) { listed.secondaryProgressText = text; });
 }
 
@@ -221,8 +229,7 @@ void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath,
     const auto walk = [resultPath, isListed] {
         if (isListed)
             removeHiddenFiles(resultPath);
-        return QNDefaults::value(Settings::checkSuspiciousFile) ? std::optional(suspiciousFiles(resultPath))
-                                                                : std::nullopt;
+        return checkSuspiciousFiles(resultPath);
     };
     runStep(walk, [this, resultPath, isLast](const std::optional<QStringList> &suspicious) {
         presentResult(resultPath, suspicious, isLast);

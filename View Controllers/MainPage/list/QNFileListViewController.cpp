@@ -35,6 +35,19 @@ QList<QNFile> makeRows(const QList<QUrl> &urls, bool foldersMayBeArchives)
     return rows;
 }
 
+void revealCompressedFile(const QNFile &row)
+{
+    qDebug().noquote() << "Should Reveeal Compressed File:" + row.fileObject.name;
+    Workspace::reveal(row.fileObject.path);
+}
+
+void revealExtractedFiles(const QNFile &row)
+{
+    qDebug().noquote() << "Should Reveal Extracted File:" + row.fileObject.name;
+    if (row.resultPath)
+        Workspace::reveal(*row.resultPath);
+}
+
 /// Holds the drop target, and takes for it the drops that land beside it.
 class EmptyPage : public DarkAwareView
 {
@@ -140,12 +153,8 @@ void QNFileListViewController::connectActionCell()
     m_tableView->setItemDelegateForColumn(FileListModel::ActionsColumn, cell);
     connect(cell, &QNActionCell::previewArchive, this, [this](int row) { preview(files()[row]); });
     connect(cell, &QNActionCell::cancelExtraction, this, [this](int row) { emit cancelExtraction(files()[row]); });
-    connect(cell, &QNActionCell::revealCompressedFile, this,
-            [this](int row) { Workspace::reveal(files()[row].fileObject.path); });
-    connect(cell, &QNActionCell::revealExtractedFiles, this, [this](int row) {
-        if (const std::optional<QString> &result = files()[row].resultPath)
-            Workspace::reveal(*result);
-    });
+    connect(cell, &QNActionCell::revealCompressedFile, this, [this](int row) { revealCompressedFile(files()[row]); });
+    connect(cell, &QNActionCell::revealExtractedFiles, this, [this](int row) { revealExtractedFiles(files()[row]); });
 }
 
 void QNFileListViewController::showPageForRows()
@@ -172,15 +181,17 @@ void QNFileListViewController::showContextMenu(const QPoint &position)
     menu->addAction(localized("QNFileListViewController.contextualMenu.contextualMenuRemoveFromList"_key), this,
                     [this, row] { removeFiles({row}); });
     menu->addAction(localized("QNFileListViewController.contextualMenu.PrevcontextualMenuDeleteOrignalFileiew"_key),
-                    this, [this, row] { moveToTrash(row); });
+                    this, [this, row] { clickDeleteOriginalFile(row); });
     menu->popup(m_tableView->viewport()->mapToGlobal(position));
 }
 
 void QNFileListViewController::passOnDrop(const QStringList &paths)
 {
     QList<QUrl> urls;
-    for (const QString &path : paths)
+    for (const QString &path : paths) {
         urls << QUrl::fromLocalFile(path);
+        qDebug().noquote() << "tableView(_:acceptDrop:row:dropOperation:): pboard url:" << urls.last().toString();
+    }
     emit filesDropped(urls);
 }
 
@@ -191,13 +202,18 @@ void QNFileListViewController::preview(const QNFile &row)
     } else if (QNFileControl::checkNameTypeForArchive(row.fileObject.path)) {
         emit showArchivePreviewWindow(row);
     } else {
-        if (!m_previewPanel)
-            m_previewPanel = makePreviewPanel(this);
-        m_previewPanel->showFile(row.fileObject.path);
+        showQuickLookPanel(row.fileObject.path);
     }
 }
 
-void QNFileListViewController::moveToTrash(const QNFile &row)
+void QNFileListViewController::showQuickLookPanel(const QString &path)
+{
+    if (!m_previewPanel)
+        m_previewPanel = makePreviewPanel(this);
+    m_previewPanel->showFile(path);
+}
+
+void QNFileListViewController::clickDeleteOriginalFile(const QNFile &row)
 {
     // The file of a placeholder row is the user's source, not the archive that the row shows.
     if (!row.tmpArchiveObject) {

@@ -43,7 +43,8 @@ private:
     void showContextMenu(const QPoint &position);
     void passOnDrop(const QStringList &paths);
     void preview(const QNFile &row);
-    void moveToTrash(const QNFile &row);
+    void showQuickLookPanel(const QString &path);
+    void clickDeleteOriginalFile(const QNFile &row);
 
     FileListModel *m_model;
     FileTable *m_tableView;
