@@ -40,9 +40,11 @@ private:
     {
         if (m_sheets.isEmpty() || m_sheets.first()->isVisible())
             return;
-        // A question on a closed window would leave its job waiting unseen.
-        if (auto *window = static_cast<QWidget *>(parent()); !window->isVisible())
-            window->show();
+        // A question on a closed window would leave its job waiting unseen. A minimised one could not be restored
+        // afterwards: the window manager hands that request to the sheet, while Qt takes it for granted.
+        auto *window = static_cast<QWidget *>(parent());
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
         m_sheets.first()->open();
     }
 

@@ -38,6 +38,15 @@ TEST(Question, SheetsOfOneWindowComeOneAfterAnother)
     EXPECT_EQ(second.get(), 8);
 }
 
+TEST(Question, ASheetBringsItsMinimisedWindowBack)
+{
+    QWidget window;
+    window.showMinimized();
+    auto answer = askInSheet(&window);
+    waitForWindow<QDialog>().done(7);
+    EXPECT_FALSE(window.isMinimized());
+}
+
 TEST(Question, TheWorkerGoesOnWhenTheWindowIsGoneOrTheProgramQuits)
 {
     auto window = std::make_unique<QWidget>();
