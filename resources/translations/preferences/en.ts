@@ -81,7 +81,7 @@
     <message id="PreferencePermissionVC.permissionSettingsForFolderAccessDescLabel"><source/><translation>Velmo Crateon asks before it first works in a folder. Allow your home folder or a drive, and it no longer asks there.</translation></message>
     <message id="PreferencePermissionVC.permissionSettingsForFolderAccessSectionLabel"><source/><translation>Folder access</translation></message>
     <message id="PreferencePermissionVC.selectExtensionBtn"><source/><translation>Install the Plug-in…</translation></message>
-    <message id="PreferenceTabViewController.Window.title"><source/><translation>Preferences</translation></message>
+    <message id="PreferenceTabViewController.Window.title"><source/><translation>Settings</translation></message>
     <message id="PreferenceTabViewController.compressionItem"><source/><translation>Compression</translation></message>
     <message id="PreferenceTabViewController.extractionItem"><source/><translation>Extraction</translation></message>
     <message id="PreferenceTabViewController.generalItem"><source/><translation>General</translation></message>

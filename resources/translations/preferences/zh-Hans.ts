@@ -81,7 +81,7 @@
     <message id="PreferencePermissionVC.permissionSettingsForFolderAccessDescLabel"><source/><translation>Velmo Crateon 首次使用某个文件夹前会先询问。允许访问主文件夹或驱动器后，在其中将不再询问。</translation></message>
     <message id="PreferencePermissionVC.permissionSettingsForFolderAccessSectionLabel"><source/><translation>文件夹访问</translation></message>
     <message id="PreferencePermissionVC.selectExtensionBtn"><source/><translation>安装插件…</translation></message>
-    <message id="PreferenceTabViewController.Window.title"><source/><translation>首选项</translation></message>
+    <message id="PreferenceTabViewController.Window.title"><source/><translation>设置</translation></message>
     <message id="PreferenceTabViewController.compressionItem"><source/><translation>压缩</translation></message>
     <message id="PreferenceTabViewController.extractionItem"><source/><translation>解压</translation></message>
     <message id="PreferenceTabViewController.generalItem"><source/><translation>通用</translation></message>

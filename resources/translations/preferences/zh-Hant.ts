@@ -81,7 +81,7 @@
     <message id="PreferencePermissionVC.permissionSettingsForFolderAccessDescLabel"><source/><translation>Velmo Crateon 首次使用某個資料夾前會先詢問。允許存取家目錄或磁碟後，在其中將不再詢問。</translation></message>
     <message id="PreferencePermissionVC.permissionSettingsForFolderAccessSectionLabel"><source/><translation>資料夾存取</translation></message>
     <message id="PreferencePermissionVC.selectExtensionBtn"><source/><translation>安裝外掛程式…</translation></message>
-    <message id="PreferenceTabViewController.Window.title"><source/><translation>偏好設定</translation></message>
+    <message id="PreferenceTabViewController.Window.title"><source/><translation>設定</translation></message>
     <message id="PreferenceTabViewController.compressionItem"><source/><translation>壓縮</translation></message>
     <message id="PreferenceTabViewController.extractionItem"><source/><translation>解壓縮</translation></message>
     <message id="PreferenceTabViewController.generalItem"><source/><translation>一般</translation></message>
