@@ -8,11 +8,15 @@
 #include <QSaveFile>
 
 #include <mutex>
+#include <set>
 
 namespace {
 
 /// Two wrappers may share a cache; one must not drop what the other has just prepared.
 std::recursive_mutex mutex;
+
+std::mutex keptCopiesMutex;
+std::set<std::string> keptCopies;
 
 } // namespace
 
@@ -55,6 +59,26 @@ void PreviewCache::drop() const
     const std::lock_guard lock(mutex);
     QNFileControl::deleteFile(fingerprintPath());
     QNFileControl::deleteFile(m_folder);
+}
+
+void PreviewCache::keepUntilNextStart(const std::filesystem::path &copy)
+{
+    const std::lock_guard lock(keptCopiesMutex);
+    keptCopies.insert(copy);
+}
+
+bool PreviewCache::isKept(const std::filesystem::path &copy)
+{
+    const std::lock_guard lock(keptCopiesMutex);
+    return keptCopies.contains(copy);
+}
+
+bool PreviewCache::holdsKeptCopy(const std::filesystem::path &folder)
+{
+    const std::string prefix = folder.native() + '/';
+    const std::lock_guard lock(keptCopiesMutex);
+    const auto next = keptCopies.lower_bound(prefix);
+    return next != keptCopies.end() && next->starts_with(prefix);
 }
 
 QString PreviewCache::fingerprintPath() const

@@ -24,6 +24,11 @@ public:
 
     void drop() const;
 
+    /// Marks a copy that was dragged out: there is no telling when the receiver has finished with it.
+    static void keepUntilNextStart(const std::filesystem::path &copy);
+    static bool isKept(const std::filesystem::path &copy);
+    static bool holdsKeptCopy(const std::filesystem::path &folder);
+
 private:
     QString fingerprintPath() const;
 

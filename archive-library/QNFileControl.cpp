@@ -134,17 +134,17 @@ QString QNFileControl::humanReadableFileTypeForFileExtension(const QString &exte
 
 QString QNFileControl::humanReadableFileTypeForFileName(const QString &name)
 {
-    return mimeTypeForName(name).comment();
+    return kindText(mimeTypeForName(name));
 }
 
 QString QNFileControl::humanReadableFileTypeForFilePath(const QString &path)
 {
-    return QMimeDatabase().mimeTypeForFile(path).comment();
+    return kindText(QMimeDatabase().mimeTypeForFile(path));
 }
 
 QString QNFileControl::typeDescriptionFor(const QString &mimeType)
 {
-    return QMimeDatabase().mimeTypeForName(mimeType).comment();
+    return kindText(QMimeDatabase().mimeTypeForName(mimeType));
 }
 
 QIcon QNFileControl::iconForFilePath(const QString &path)

@@ -187,7 +187,8 @@ bool QNLAPreviewWrapper::extract(const QString &archivePath, Run &run)
     if (extractError == engine::WrongPassword || inputPwdStruct().password.isEmpty())
         setInputPwdStruct({});
     if (extractError == engine::WrongPassword) {
-        cache.drop();
+        if (!PreviewCache::holdsKeptCopy(toPath(cache.folder())))
+            cache.drop();
         if (const auto listener = delegate.lock())
             listener->passwordErrorOnPreviewExtraction(cache.folder() + '/' + QString::fromStdString(run.failedPath));
     }

@@ -4,6 +4,7 @@
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/QNDefaults.h"
 #include "archive-library/Dispatch.h"
+#include "browser/entries/Logging.h"
 #include "platform/Background.h"
 #include "platform/widgets/Workspace.h"
 
@@ -33,7 +34,8 @@ void WholeExtraction::start()
         .file = m_job.file.fileObject.path,
         .desDir = m_job.folder,
         .unlinkOnSuccess = QNDefaults::value(Settings::deleteArchiveFile),
-        .archiveParsedBlock = [](engine::ResultCode result, auto &) { qDebug() << "parsed with:" << result; },
+        .archiveParsedBlock = [](engine::ResultCode result,
+                                 auto &) { qCDebug(browserLog) << "parsed with:" << result; },
         .progressBlock = whileAlive(this, [this](double fraction, auto &) { m_sheet.updateProgress(fraction); }),
         .compeleteBlock = whileAlive(this, std::bind_front(&WholeExtraction::complete, this)),
     };

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <mutex>
-#include <set>
 
 namespace fs = std::filesystem;
 
@@ -15,23 +14,15 @@ namespace {
 
 std::mutex mutex;
 std::map<fs::path, int> leaseCounts;
-std::set<std::string> keptCopies;
-
-bool holdsKeptCopy(const fs::path &folder)
-{
-    const std::string prefix = folder.native() + '/';
-    const auto next = keptCopies.lower_bound(prefix);
-    return next != keptCopies.end() && next->starts_with(prefix);
-}
 
 /// The copies leave the cache at once, so that the archive can be opened again while they are being deleted.
 void removePreviewTempFiles(const fs::path &folder)
 {
     std::vector<fs::path> copies;
     walkTree(folder, [&](const fs::path &copy, const struct stat &) {
-        if (keptCopies.contains(copy))
+        if (PreviewCache::isKept(copy))
             return Walk::SkipFolder;
-        if (holdsKeptCopy(copy))
+        if (PreviewCache::holdsKeptCopy(copy))
             return Walk::Continue;
         copies.push_back(copy);
         return Walk::SkipFolder;
@@ -62,10 +53,4 @@ CacheLease::~CacheLease()
     const std::lock_guard lock(mutex);
     if (--leaseCounts[m_folder] == 0)
         removePreviewTempFiles(m_folder);
-}
-
-void CacheLease::keepUntilNextStart(const fs::path &copy) const
-{
-    const std::lock_guard lock(mutex);
-    keptCopies.insert(copy);
 }

@@ -13,9 +13,6 @@ public:
     ~CacheLease();
     Q_DISABLE_COPY_MOVE(CacheLease)
 
-    /// Spares a copy that was dragged out: there is no telling when the receiver has finished with it.
-    void keepUntilNextStart(const std::filesystem::path &copy) const;
-
 private:
     const std::filesystem::path m_folder;
 };

@@ -1,10 +1,10 @@
 #include "browser/entries/EntryExport.h"
 
 #include "Common/basics/FileUrls.h"
+#include "browser/entries/Logging.h"
 #include "platform/FileTree.h"
 
 #include <QFile>
-#include <QtDebug>
 
 #include <fcntl.h>
 
@@ -51,6 +51,7 @@ EntryExport::EntryExport(EntryCache cache, const QString &folder, Observer mayGo
 
 std::optional<QString> EntryExport::exportItem(const QNLAArchiveFileItem &item)
 {
+    qCDebug(browserLog) << "try copy temp file ==>" << item.fullPath();
     const fs::path draft = m_workFolder.path() / "copy";
     std::error_code error;
     QString target;
@@ -60,11 +61,11 @@ std::optional<QString> EntryExport::exportItem(const QNLAArchiveFileItem &item)
     if (!error)
         error = moveToUniqueName(draft, m_folder / item.relativePathBytes(), target);
     if (!error) {
-        qDebug() << "copy" << m_cache.pathOf(item).c_str() << "to" << target;
+        qCDebug(browserLog) << "copy" << m_cache.pathOf(item).c_str() << "to" << target;
         return target;
     }
     if (error != std::errc::operation_canceled)
-        qWarning() << "Could not copy" << item.fullPath() << "out of the cache:" << error.message().c_str();
+        qCWarning(browserLog) << "Could not copy" << item.fullPath() << "out of the cache:" << error.message().c_str();
     removeTree(draft);
     return std::nullopt;
 }

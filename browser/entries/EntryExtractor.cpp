@@ -1,10 +1,9 @@
 #include "browser/entries/EntryExtractor.h"
 
 #include "browser/entries/CacheLease.h"
+#include "browser/entries/Logging.h"
 #include "platform/Background.h"
 #include "platform/FileTree.h"
-
-#include <QtDebug>
 
 using Items = QNLAArchiveFileItem::Items;
 
@@ -92,7 +91,10 @@ void EntryExtractor::findMissingItems(bool refusesEmptyCopy, std::function<void(
 {
     const auto find = [cache = cache(), items = m_requests.front().items, refusesEmptyCopy]() mutable {
         std::erase_if(items, [&](const QNLAArchiveFileItem *item) {
-            return cache.isComplete(*item) && !(refusesEmptyCopy && isEmptyCopy(cache, *item));
+            const bool isCached = cache.isComplete(*item) && !(refusesEmptyCopy && isEmptyCopy(cache, *item));
+            if (isCached)
+                qCDebug(browserLog) << "file exist:" << cache.pathOf(*item).c_str();
+            return isCached;
         });
         return items;
     };
@@ -102,13 +104,17 @@ void EntryExtractor::findMissingItems(bool refusesEmptyCopy, std::function<void(
 void EntryExtractor::extract(const Items &items)
 {
     const auto progress = [this](double fraction, auto &) {
-        if (fraction > 0)
-            emit progressed(fraction);
+        if (fraction <= 0)
+            return;
+        qCDebug(browserLog) << fraction;
+        emit progressed(fraction);
     };
     // With the lease, the cache is not cleared before the library has stopped writing to it.
     const auto completion = [this, lease = m_lease](const QString &, bool success, bool cancelled) {
         extractionEnded(cancelled ? ExtractionOutcome::cancelled : outcomeOf(success));
     };
+    for (const QNLAArchiveFileItem *item : items)
+        qCDebug(browserLog) << "try extract file ==>" << item->fullPath();
     emit extractionStarted();
     m_wrapper->extractSelectedEntries(m_archivePath, items, whileAlive(this, progress), whileAlive(this, completion));
 }
@@ -140,7 +146,7 @@ void EntryExtractor::finishFirstRequest(ExtractionOutcome outcome)
     if (ended.isCancelled)
         outcome = ExtractionOutcome::cancelled;
     if (outcome != ExtractionOutcome::ready && outcome != ExtractionOutcome::cancelled)
-        qWarning() << "failed to extract file:" << m_archivePath;
+        qCWarning(browserLog) << "failed to extract file:" << m_archivePath;
 
     // A double click or a drag waits behind the preview of its entry, and must not bring the same question again.
     if (outcome != ExtractionOutcome::ready && ended.isPreview && ended.completion)

@@ -1,6 +1,7 @@
 #include "browser/pane/ArchiveEntriesView.h"
 
-#include "browser/entries/CacheLease.h"
+#include "archive-library/PreviewCache.h"
+#include "browser/entries/Logging.h"
 #include "browser/pane/EntryOutline.h"
 #include "browser/pane/PreviewPane.h"
 #include "controls/QNMessageHUD.h"
@@ -39,14 +40,16 @@ void ArchiveEntriesView::loadArchiveItems()
 
 void ArchiveEntriesView::previewSelection(const QNLAArchiveFileItem &item)
 {
+    const QString path = fromPath(m_extractor.cache().pathOf(item));
+    qCDebug(browserLog) << "Preview Temp Path:" << path;
     if (item.isDirectory()) {
         m_extractor.abandonPreview();
         emit folderSelected();
         return;
     }
-    m_extractor.extractForPreview(item, [this, &item](ExtractionOutcome outcome) {
+    m_extractor.extractForPreview(item, [this, path](ExtractionOutcome outcome) {
         if (outcome == ExtractionOutcome::ready)
-            m_pane->showCopy(fromPath(m_extractor.cache().pathOf(item)));
+            m_pane->showCopy(path);
     });
 }
 
@@ -69,7 +72,7 @@ void ArchiveEntriesView::drag(const QNLAArchiveFileItem::Items &items)
     const EntryCache cache = m_extractor.cache();
     QList<QUrl> copies;
     for (const QNLAArchiveFileItem *item : items) {
-        m_extractor.lease()->keepUntilNextStart(cache.pathOf(*item));
+        PreviewCache::keepUntilNextStart(cache.pathOf(*item));
         copies << QUrl::fromLocalFile(fromPath(cache.pathOf(*item)));
     }
 

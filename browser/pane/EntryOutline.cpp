@@ -1,5 +1,6 @@
 #include "browser/pane/EntryOutline.h"
 
+#include "browser/entries/Logging.h"
 #include "controls/ProgressIndicatorLayer.h"
 #include "controls/QNNSTableRowView.h"
 #include "platform/Localization.h"
@@ -64,6 +65,7 @@ EntryOutline::EntryOutline(QWidget *parent) : QTreeView(parent)
     new QGridLayout(this);
 
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
+        qCDebug(browserLog) << "double click at row :" << index.row() << "colum:" << index.column();
         if (const QNLAArchiveFileItem *item = m_model.itemAt(index))
             emit entryDoubleClicked(*item);
     });

@@ -1,5 +1,6 @@
 #include "extensions/preview/PreviewViewController.h"
 
+#include "browser/entries/Logging.h"
 #include "browser/pane/ArchiveEntriesView.h"
 #include "browser/pane/PreviewPane.h"
 #include "platform/Localization.h"
@@ -12,7 +13,7 @@ namespace {
 
 class NoPasswords : public PasswordSource
 {
-    void passwordErrorOnPreviewExtraction(const QString &) override { qWarning("Password error"); }
+    void passwordErrorOnPreviewExtraction(const QString &) override { qCWarning(browserLog, "Password error"); }
 };
 
 } // namespace
@@ -33,4 +34,9 @@ PreviewViewController::PreviewViewController(const QString &archivePath)
     connect(m_entries, &ArchiveEntriesView::folderSelected, this, showHint);
     m_entries->pane().showArchive(archivePath);
     m_entries->loadArchiveItems();
+}
+
+PreviewViewController::~PreviewViewController()
+{
+    qCDebug(browserLog, "PreviewViewController deinited");
 }

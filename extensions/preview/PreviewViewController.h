@@ -13,6 +13,7 @@ class PreviewViewController : public QWidget
 public:
     /// Starts the listing.
     explicit PreviewViewController(const QString &archivePath);
+    ~PreviewViewController() override;
 
     ArchiveEntriesView &entries() const { return *m_entries; }
 

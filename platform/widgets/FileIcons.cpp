@@ -2,9 +2,14 @@
 
 #include "platform/Localization.h"
 
+#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <mutex>
 
 namespace {
 
@@ -37,11 +42,40 @@ QIcon findIcon(const QMimeType &type)
     return QIcon(":/images/" + ownImageFor(type) + ".svg");
 }
 
+/// Read from the MIME database's own files, since Qt gives only the system's language.
+QString findKindText(const QMimeType &type, const QString &language)
+{
+    // English texts have no tag.
+    const QString tag = language == "en" ? QString() : QLocale(language).name();
+    const QString fileName = "mime/" + type.name().toLower() + ".xml";
+    for (const QString &path : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, fileName)) {
+        QFile file(path);
+        file.open(QFile::ReadOnly);
+        for (QXmlStreamReader xml(&file); !xml.atEnd(); xml.readNext()) {
+            if (xml.isStartElement() && xml.name() == u"comment" && xml.attributes().value("xml:lang") == tag)
+                return xml.readElementText();
+        }
+    }
+    return type.comment();
+}
+
 } // namespace
 
 QMimeType mimeTypeForName(const QString &fileName)
 {
     return QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+}
+
+QString kindText(const QMimeType &type)
+{
+    static std::mutex mutex;
+    static QHash<std::pair<QString, QString>, QString> texts;
+    const QString language = Localization::language();
+    const std::lock_guard lock(mutex);
+    QString &text = texts[{language, type.name()}];
+    if (text.isEmpty())
+        text = findKindText(type, language);
+    return text;
 }
 
 QIcon iconForMimeType(const QMimeType &type)

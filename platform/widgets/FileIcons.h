@@ -6,6 +6,9 @@
 /// The type that the name's extension stands for; the file need not exist.
 QMimeType mimeTypeForName(const QString &fileName);
 
+/// The kind of file in words, in the language that the user has chosen. For any thread.
+QString kindText(const QMimeType &type);
+
 /// The icon theme's picture for the type, else one of our own. Main thread only.
 QIcon iconForMimeType(const QMimeType &type);
 QIcon iconForFolder();

@@ -46,6 +46,10 @@ TEST_F(Outline, ListsNameSizeAndKindInTheArchivesOrder)
     EXPECT_THAT(cells(browser.indexOf("docs/folder.zip")),
                 ElementsAre("folder.zip", "", testing::AnyOf("folder", "Folder")));
     EXPECT_TRUE(model.hasChildren(browser.indexOf("docs/folder.zip")));
+    for (const auto &[language, kind] : {std::pair("zh-Hans", "PDF 文档"), std::pair("zh-Hant", "PDF 文件")}) {
+        Localization::setLanguage(language);
+        EXPECT_EQ(cells(browser.indexOf("docs/paper.pdf")).last(), kind);
+    }
 
     search(browser, "b");
     ASSERT_TRUE(QTest::qWaitForWindowActive(browser.window));

@@ -1,6 +1,7 @@
 #include "archive-library/Dispatch.h"
 #include "extensions/preview/PreviewViewController.h"
 #include "extensions/preview/ProcessFolder.h"
+#include "platform/Log.h"
 #include "platform/StandardFolders.h"
 #include "tests/browser/Entries.h"
 #include "tests/support/XServer.h"
@@ -108,6 +109,9 @@ TEST(PreviewProgram, TwoProcessesKeepTheirOwnCachesAndLeaveNothing)
     shell("zip -qr x.zip docs top.txt");
     const QString temporary = makeFolder(StandardFolders::caches() + "/tmp-QNPreviewExtension");
     const auto copyCount = [&] { return treeOf(temporary).filter("top.txt").size(); };
+    const QString applicationsFiles[] = {Log::logFilePath(), StandardFolders::caches() + "/tmp-VelmoCrateon/copy"};
+    for (const QString &path : applicationsFiles)
+        writeFile(path, "untouched");
     const XServer server;
 
     QProcess programs[2];
@@ -127,6 +131,8 @@ TEST(PreviewProgram, TwoProcessesKeepTheirOwnCachesAndLeaveNothing)
         EXPECT_EQ(copyCount(), 1 - number);
     }
     EXPECT_THAT(namesIn(temporary), IsEmpty());
+    for (const QString &path : applicationsFiles)
+        EXPECT_EQ(readFile(path), "untouched");
 }
 
 TEST(PreviewProgram, WhatIsDraggedReachesAFileManagerAndOutlivesTheProcess)

@@ -1,3 +1,4 @@
+#include "View Controllers/Dialogs/QNPasswordAlert.h"
 #include "promotion/VideoPromoteView.h"
 #include "tests/browser/Browser.h"
 
@@ -114,10 +115,10 @@ TEST_F(Preview, ALinkOutOfTheCacheIsNeverFollowed)
     EXPECT_THAT(namesIn("private"), ElementsAre("a.txt", "secret.txt"));
 }
 
-TEST_F(Preview, ADragOffersCompleteCopiesThatOutliveTheWindow)
+TEST_F(Preview, ADragOffersCompleteCopiesThatOutliveAWrongPasswordAndTheWindow)
 {
     writeFile("docs/deep/c.txt", "c");
-    shell("zip -qr x.zip docs top.txt");
+    shell("zip -qr x.zip docs top.txt; cp top.txt locked.txt; zip -q -P right x.zip locked.txt");
     Browser browser("x.zip");
     for (const QString path : {"docs/a.txt", "docs/deep/b.txt"}) {
         browser.click(path);
@@ -140,6 +141,12 @@ TEST_F(Preview, ADragOffersCompleteCopiesThatOutliveTheWindow)
     beginDrag(browser, "top.txt");
     releaseButton(browser);
     EXPECT_EQ(browser.message(), localized("ArchiveEntriesView.DragAgain"_key));
+
+    browser.click("locked.txt");
+    auto &question = waitForWindow<QNPasswordAlert>();
+    typeInto(question, "wrong");
+    pressIn(question, Qt::Key_Return);
+    EXPECT_EQ(dismissAlert(), localized("Error.Password"_key));
 
     browser.close();
     settle();

@@ -1,0 +1,3 @@
+#include "browser/entries/Logging.h"
+
+Q_LOGGING_CATEGORY(browserLog, "velmo.browser", QtWarningMsg)
