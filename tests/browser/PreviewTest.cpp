@@ -138,8 +138,9 @@ TEST_F(Preview, ADragOffersCompleteCopiesThatOutliveAWrongPasswordAndTheWindow)
     EXPECT_THAT(offered, ElementsAre(QUrl::fromLocalFile(cache + "/docs/deep")));
     EXPECT_THAT(offeredFiles, ElementsAre("b.txt", "c.txt"));
 
+    // Any later, the copy might be ready first.
+    QObject::connect(&browser.outline, &EntryOutline::dragRequested, [&] { releaseButton(browser); });
     beginDrag(browser, "top.txt");
-    releaseButton(browser);
     EXPECT_EQ(browser.message(), localized("ArchiveEntriesView.DragAgain"_key));
 
     browser.click("locked.txt");
