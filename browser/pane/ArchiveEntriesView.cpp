@@ -20,6 +20,7 @@ ArchiveEntriesView::ArchiveEntriesView(const QString &archivePath, std::shared_p
     setSizes({600, 400});
 
     connect(m_outline, &EntryOutline::entrySelected, this, &ArchiveEntriesView::previewSelection);
+    connect(m_outline, &EntryOutline::clicked, this, &ArchiveEntriesView::retryPreview);
     connect(m_outline, &EntryOutline::dragRequested, this, &ArchiveEntriesView::extractForDrag);
     connect(&m_extractor, &EntryExtractor::extractionStarted, m_pane, &PreviewPane::startProgress);
     connect(&m_extractor, &EntryExtractor::progressed, m_pane, &PreviewPane::setProgress);
@@ -40,6 +41,7 @@ void ArchiveEntriesView::loadArchiveItems()
 
 void ArchiveEntriesView::previewSelection(const QNLAArchiveFileItem &item)
 {
+    m_retryable = nullptr;
     const QString path = fromPath(m_extractor.cache().pathOf(item));
     qCDebug(browserLog) << "Preview Temp Path:" << path;
     if (item.isDirectory()) {
@@ -47,10 +49,20 @@ void ArchiveEntriesView::previewSelection(const QNLAArchiveFileItem &item)
         emit folderSelected();
         return;
     }
-    m_extractor.extractForPreview(item, [this, path](ExtractionOutcome outcome) {
+    m_extractor.extractForPreview(item, [this, path, &item](ExtractionOutcome outcome) {
         if (outcome == ExtractionOutcome::ready)
             m_pane->showCopy(path);
+        else if (outcome == ExtractionOutcome::cancelled || outcome == ExtractionOutcome::wrongPassword)
+            m_retryable = &item;
     });
+}
+
+void ArchiveEntriesView::retryPreview(const QModelIndex &clicked)
+{
+    // A click on the selected entry changes no selection, and the archive may have no other entry to go to.
+    if (m_retryable && m_retryable == m_outline->entries().itemAt(clicked) &&
+        m_outline->selectionModel()->isSelected(clicked))
+        previewSelection(*m_retryable);
 }
 
 void ArchiveEntriesView::extractForDrag()

@@ -29,12 +29,15 @@ signals:
 
 private:
     void previewSelection(const QNLAArchiveFileItem &item);
+    void retryPreview(const QModelIndex &clicked);
     void extractForDrag();
     void drag(const QNLAArchiveFileItem::Items &items);
 
     EntryExtractor m_extractor;
     EntryOutline *m_outline;
     PreviewPane *m_pane;
+    /// The selected entry, when its preview was cancelled or its password was wrong.
+    const QNLAArchiveFileItem *m_retryable = nullptr;
     /// Counts the drags asked for, since only the last can still be in the user's hand.
     int m_lastDrag = 0;
 };

@@ -49,7 +49,7 @@ TEST_F(Passwords, APreviewAsksUntilThePasswordIsRightAndThenNobodyAsksAgain)
     settle();
     EXPECT_EQ(visibleWindow<QDialog>(), nullptr);
 
-    browser.click("docs/a.txt");
+    browser.click("top.txt");
     answer<QNPasswordAlert>("wrong");
     EXPECT_EQ(dismissAlert(), localized("Error.Password"_key));
 

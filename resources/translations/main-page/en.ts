@@ -34,7 +34,7 @@
     <message id="MainWindowController.Window.title"><source/><translation>Velmo Crateon</translation></message>
     <message id="OpenPanel.ExtractHere"><source/><translation>Extract Here</translation></message>
     <message id="OpenPanel.GrantAccess"><source/><translation>Allow</translation></message>
-    <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>Choose the folder to extract into. You are asked only once for each folder.</translation></message>
+    <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>Choose the folder to extract into.</translation></message>
     <message id="OpenPanel.SelectFolderForRead.Message"><source/><translation>Choose this folder to let Velmo Crateon read the files in it.</translation></message>
     <message id="QNActionCell.Status.Cancelled"><source/><translation>Cancelled</translation></message>
     <message id="QNActionCell.Status.Compressing"><source/><translation>Compressing…</translation></message>

@@ -34,7 +34,7 @@
     <message id="MainWindowController.Window.title"><source/><translation>Velmo Crateon</translation></message>
     <message id="OpenPanel.ExtractHere"><source/><translation>解压到此处</translation></message>
     <message id="OpenPanel.GrantAccess"><source/><translation>允许</translation></message>
-    <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>请选择解压到哪个文件夹。每个文件夹只会询问一次。</translation></message>
+    <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>请选择解压到哪个文件夹。</translation></message>
     <message id="OpenPanel.SelectFolderForRead.Message"><source/><translation>请选择此文件夹，以允许 Velmo Crateon 读取其中的文件。</translation></message>
     <message id="QNActionCell.Status.Cancelled"><source/><translation>已取消</translation></message>
     <message id="QNActionCell.Status.Compressing"><source/><translation>正在压缩…</translation></message>

@@ -34,7 +34,7 @@
     <message id="MainWindowController.Window.title"><source/><translation>Velmo Crateon</translation></message>
     <message id="OpenPanel.ExtractHere"><source/><translation>解壓縮到此處</translation></message>
     <message id="OpenPanel.GrantAccess"><source/><translation>允許</translation></message>
-    <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>請選擇要解壓縮到哪個資料夾。每個資料夾只會詢問一次。</translation></message>
+    <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>請選擇要解壓縮到哪個資料夾。</translation></message>
     <message id="OpenPanel.SelectFolderForRead.Message"><source/><translation>請選擇此資料夾，以允許 Velmo Crateon 讀取其中的檔案。</translation></message>
     <message id="QNActionCell.Status.Cancelled"><source/><translation>已取消</translation></message>
     <message id="QNActionCell.Status.Compressing"><source/><translation>正在壓縮…</translation></message>
