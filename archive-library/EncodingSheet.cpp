@@ -113,6 +113,12 @@ QDialog *makeSheet(QComboBox *popUp)
 
 QString askForEncodingInSheet(const QList<QNEncodingModel> &offers, qsizetype preselected)
 {
+    return askForEncoding(offers, preselected, [](QDialog *sheet) { presentSheet(sheet, mainWindow()); });
+}
+
+QString askForEncoding(const QList<QNEncodingModel> &offers, qsizetype preselected,
+                       const std::function<void(QDialog *sheet)> &present)
+{
     return askOnMainThread(/*ifUnanswered=*/utf8Encoding, [&](auto answer) {
         QComboBox *popUp = makePopUp(offers, preselected);
         QDialog *sheet = makeSheet(popUp);
@@ -120,6 +126,6 @@ QString askForEncodingInSheet(const QList<QNEncodingModel> &offers, qsizetype pr
             const bool isChosen = result == QDialog::Accepted && popUp->currentIndex() >= 0;
             answer(isChosen ? popUp->currentData().toString() : utf8Encoding);
         });
-        presentSheet(sheet, mainWindow());
+        present(sheet);
     });
 }

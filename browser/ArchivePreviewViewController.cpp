@@ -3,6 +3,7 @@
 #include "Common/utilities/ErrorSheets.h"
 #include "Common/utilities/QNUtil.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
+#include "View Controllers/Dialogs/WorkerQuestions.h"
 #include "browser/SelectionExport.h"
 #include "browser/WholeExtraction.h"
 #include "browser/pane/ArchiveEntriesView.h"
@@ -38,6 +39,7 @@ ArchivePreviewViewController::ArchivePreviewViewController(QNFile previewFile)
     setupContextMenu();
 
     const EntryExtractor &extractor = m_entries->extractor();
+    askForEncodingOver(this, extractor.previewWrapper());
     connect(&extractor, &EntryExtractor::progressed, this,
             [this](double fraction) { m_progressSheet.updateProgress(fraction); });
     connect(&extractor, &EntryExtractor::requestEnded, this, [this](ExtractionOutcome outcome) {

@@ -3,6 +3,7 @@
 #include "Common/notifications/NotificationsManager.h"
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/QNDefaults.h"
+#include "View Controllers/Dialogs/WorkerQuestions.h"
 #include "archive-library/Dispatch.h"
 #include "browser/entries/Logging.h"
 #include "platform/Background.h"
@@ -11,7 +12,7 @@
 #include <QWidget>
 
 WholeExtraction::WholeExtraction(Job job, QWidget &presenter)
-    : QObject(&presenter), m_job(std::move(job)),
+    : QObject(&presenter), m_job(std::move(job)), m_presenter(presenter),
       m_delegate(std::make_shared<BrowserPasswords>(m_job.file, m_job.passwords, &presenter)),
       m_sheet(presenter, [this] { m_wrapper->isStop = true; })
 {}
@@ -29,6 +30,7 @@ void WholeExtraction::start()
     m_wrapper->delegate = m_delegate;
     m_wrapper->archiveObject = m_job.file;
     m_wrapper->setSelectedEncoding(encoding);
+    askForEncodingOver(&m_presenter, *m_wrapper);
 
     QNLAWrapper::Extraction extraction = {
         .file = m_job.file.fileObject.path,

@@ -32,6 +32,7 @@ private:
     void reportSuccess(const QString &path);
 
     const Job m_job;
+    QWidget &m_presenter;
     const std::shared_ptr<BrowserPasswords> m_delegate;
     std::shared_ptr<QNLAWrapper> m_wrapper;
     ProgressSheet m_sheet;

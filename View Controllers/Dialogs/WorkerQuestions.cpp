@@ -81,6 +81,18 @@ QString askWithPasswordAlert(const QString &fileName, qint64 fileSize, QNLAPrevi
     return password.value_or(QString());
 }
 
+void askForEncodingOver(QWidget *presenter, QNLABaseWrapper &wrapper)
+{
+    wrapper.encodingChooser = [presenter = QPointer(presenter)](const auto &offers, qsizetype preselected) {
+        return askForEncoding(offers, preselected, [&](QDialog *sheet) {
+            if (presenter)
+                presentQuestion(sheet, *presenter);
+            else
+                delete sheet;
+        });
+    };
+}
+
 void continueAlertResponseHandler(AlertResponse response, const Answer<bool> &answer)
 {
     answer(response == AlertResponse::firstButton);

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class QNLABaseWrapper;
 class QNLAPreviewWrapper;
 class QNLAWrapper;
 struct QNFile;
@@ -20,6 +21,9 @@ std::optional<QString> promptForArchivePassword(const QNFile &file, QNLAWrapper 
 /// The password from the alert. After Cancel it is empty, and the wrapper's extractions are stopped.
 QString askWithPasswordAlert(const QString &fileName, qint64 fileSize, QNLAPreviewWrapper &wrapper,
                              const QPointer<QWidget> &presenter);
+
+/// Has the wrapper ask about the encoding of names in the presenter's window, whichever window is active by then.
+void askForEncodingOver(QWidget *presenter, QNLABaseWrapper &wrapper);
 
 /// Hands the response of the continue-after-error sheet to the waiting worker.
 void continueAlertResponseHandler(AlertResponse response, const Answer<bool> &answer);

@@ -136,11 +136,15 @@ TEST_F(Outline, TellsWhyAnArchiveCannotBeListed)
     }
 }
 
-TEST_F(Outline, TheEncodingOfLegacyNamesIsAskedForOnce)
+TEST_F(Outline, TheEncodingOfLegacyNamesIsAskedForOnceAndOverTheBrowser)
 {
     shell("mkdir in; cd in; printf text > \"$(printf 表.txt | iconv -t BIG5)\"; LC_ALL=C zip -qr ../x.zip .");
     const Browser browser("x.zip", Browser::notAtAll);
+    QWidget activeWindow;
+    activeWindow.show();
+    activeWindow.activateWindow();
     auto &sheet = waitForWindow<QDialog>();
+    EXPECT_EQ(sheet.parentWidget(), browser.window);
     auto *offers = sheet.findChild<QComboBox *>();
     offers->setCurrentIndex(offers->findText("表.txt", Qt::MatchEndsWith));
     sheet.accept();
