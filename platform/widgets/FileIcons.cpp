@@ -75,7 +75,7 @@ QString kindText(const QMimeType &type)
     QString &text = texts[{language, type.name()}];
     if (text.isEmpty())
         text = findKindText(type, language);
-    return text;
+    return text.left(1).toUpper() + text.mid(1);
 }
 
 QIcon iconForMimeType(const QMimeType &type)
@@ -91,12 +91,6 @@ QIcon iconForMimeType(const QMimeType &type)
 QIcon iconForFolder()
 {
     return iconForMimeType(QMimeDatabase().mimeTypeForName("inode/directory"));
-}
-
-QString kindText(const QMimeType &type)
-{
-    const QString text = type.comment();
-    return text.left(1).toUpper() + text.mid(1);
 }
 
 QString fileSizeText(qint64 bytes)

@@ -43,8 +43,7 @@ TEST_F(Outline, ListsNameSizeAndKindInTheArchivesOrder)
     EXPECT_THAT(browser.rows(),
                 ElementsAre("top.txt", "docs", "docs/paper.pdf", "docs/folder.zip", "docs/deep", "docs/deep/b.txt"));
     EXPECT_THAT(cells(browser.indexOf("docs/paper.pdf")), ElementsAre("paper.pdf", "2.5 kB", "PDF document"));
-    EXPECT_THAT(cells(browser.indexOf("docs/folder.zip")),
-                ElementsAre("folder.zip", "", testing::AnyOf("folder", "Folder")));
+    EXPECT_THAT(cells(browser.indexOf("docs/folder.zip")), ElementsAre("folder.zip", "", "Folder"));
     EXPECT_TRUE(model.hasChildren(browser.indexOf("docs/folder.zip")));
     for (const auto &[language, kind] : {std::pair("zh-Hans", "PDF 文档"), std::pair("zh-Hant", "PDF 文件")}) {
         Localization::setLanguage(language);
