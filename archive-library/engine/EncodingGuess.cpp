@@ -6,6 +6,7 @@
 #include <unicode/ucsdet.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 namespace engine {
@@ -61,6 +62,52 @@ std::pair<std::string, float> guessOfIcu(const std::string &text)
     return {canonicalEncodingName(ucsdet_getName(match, &status)), float(ucsdet_getConfidence(match, &status)) / 100};
 }
 
+/// Where an encoding keeps its everyday characters.
+struct Repertoire
+{
+    const char *encoding;
+    size_t width;
+    /// Of the first byte.
+    std::array<std::pair<std::uint8_t, std::uint8_t>, 2> ranges;
+    std::uint8_t lowestLastByte = 0;
+};
+
+/// They overlap, so the narrower come first.
+constexpr Repertoire repertoires[] = {
+    {"EUC-KR", 2, {{{0xb0, 0xc8}}}, 0xa1},
+    {"GB18030", 2, {{{0xb0, 0xd7}}}, 0xa1},
+    {"Big5", 2, {{{0xa4, 0xc6}}}},
+    {"Shift_JIS", 2, {{{0x82, 0x83}, {0x88, 0x98}}}},
+    {"IBM866", 1, {{{0x80, 0xaf}, {0xe0, 0xf1}}}},
+};
+
+/// A character on its own is more likely an accented letter, so two must stand together somewhere.
+bool isWrittenIn(const Repertoire &repertoire, std::string_view text)
+{
+    bool hasWord = false;
+    size_t run = 0;
+    for (size_t at = 0; at<text.size(); at += run> 0 ? repertoire.width : 1) {
+        const auto first = std::uint8_t(text[at]);
+        const auto last = std::uint8_t(text.substr(at, repertoire.width).back());
+        const auto holdsFirst = [first](auto range) { return first >= range.first && first <= range.second; };
+        run = first < 0x80 ? 0 : run + 1;
+        if (run > 0 && (last < repertoire.lowestLastByte || std::ranges::none_of(repertoire.ranges, holdsFirst)))
+            return false;
+        hasWord = hasWord || run > 1;
+    }
+    return hasWord && decodeText(text, repertoire.encoding);
+}
+
+/// On a word or two the detectors guess wildly, except at the Cyrillic of Windows.
+std::string revisedIfShort(const std::string &guess, std::string_view text)
+{
+    constexpr size_t longest = 12;
+    if (foreignBytes(text) > longest || guess == canonicalEncodingName("windows-1251"))
+        return guess;
+    const auto *fitting = std::ranges::find_if(repertoires, [&](const auto &one) { return isWrittenIn(one, text); });
+    return fitting == std::end(repertoires) ? guess : canonicalEncodingName(fitting->encoding);
+}
+
 } // namespace
 
 UndecodedNames guessEncoding(const std::vector<std::string_view> &names)
@@ -71,7 +118,7 @@ UndecodedNames guessEncoding(const std::vector<std::string_view> &names)
     UndecodedNames result{std::string(std::ranges::max(components, {}, weight)), asLines(names)};
 
     const std::string text = asLines(components);
-    const std::string first = guessOfUchardet(text);
+    const std::string first = revisedIfShort(guessOfUchardet(text), text);
     const auto [second, confidence] = guessOfIcu(text);
     if (decodeText(result.all, first)) {
         result.detectedEncoding = first;

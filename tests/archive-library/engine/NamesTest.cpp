@@ -56,6 +56,24 @@ TEST(Names, LegacyEncodingsAreGuessedAndComeOutRight)
     }
 }
 
+TEST(Names, AWordIsEnoughForAGuess)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Shift_JIS", "写真.jpg"},
+        {"Shift_JIS", "テスト"},
+        {"GB18030", "文档.txt"},
+        {"Big5", "說明"},
+        {"EUC-KR", "사진.jpg"},
+        {"IBM866", "Отчет.doc"},
+        {"windows-1252", "Ärger über Müller"},
+    };
+    for (const auto &[encoding, name] : cases) {
+        Reading reading(writeFile("a", zipOf({{encoded(name, encoding)}})));
+        ASSERT_EQ(reading.list(), Success);
+        EXPECT_THAT(reading.listed, ElementsAre(name));
+    }
+}
+
 TEST(Names, Utf8RaisesNoQuestionAndStaysAmongOthers)
 {
     for (const auto make : {zipOf, tarOf}) {
