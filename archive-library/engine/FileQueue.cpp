@@ -3,6 +3,8 @@
 #include "archive-library/engine/Failure.h"
 #include "archive-library/engine/WorkerPool.h"
 
+#include <atomic>
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,15 @@ namespace {
 constexpr size_t filesPerBatch = 48;
 constexpr std::int64_t bytesPerBatch = 1024 * 1024;
 constexpr std::int64_t bytesPerTurn = 4 * 1024 * 1024;
+
+std::atomic<unsigned> queueCount = 0;
+
+/// Twice the workers, so that none is idle while its batch is with us. The jobs share that number, since every batch
+/// holds memory and descriptors.
+size_t mostBatches()
+{
+    return std::max(2 * WorkerPool::shared().size() / queueCount, 2U);
+}
 
 } // namespace
 
@@ -88,12 +99,15 @@ private:
 
 FileQueue::FileQueue(Destination destination, std::function<void(std::int64_t)> advanced)
     : m_destination(std::move(destination)), m_advanced(std::move(advanced))
-{}
+{
+    ++queueCount;
+}
 
 FileQueue::~FileQueue()
 {
     std::unique_lock lock(m_mutex);
     m_hasReturned.wait(lock, [this] { return m_away == 0; });
+    --queueCount;
 }
 
 void FileQueue::add(Task task, std::int64_t size)
@@ -103,12 +117,11 @@ void FileQueue::add(Task task, std::int64_t size)
     if (m_openBatch.size() < filesPerBatch && m_openSize < bytesPerBatch)
         return;
     sendOpenBatch();
-    // Twice the workers, so that none is idle while its batch is with us.
     const auto hasReturns = [this] {
         const std::lock_guard lock(m_mutex);
         return !m_returned.empty();
     };
-    while (m_batches.size() >= 2 * WorkerPool::shared().size() || hasReturns())
+    while (m_batches.size() >= mostBatches() || hasReturns())
         receive();
 }
 

@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 using namespace engine;
@@ -59,6 +60,22 @@ TEST(Work, AStreamIsReadOnceEvenWhenItsNamesRaiseTheQuestion)
     ASSERT_TRUE(reading.extractsCleanly());
     EXPECT_THAT(bytesReadSoFar() - before, AllOf(Gt(8'000'000), Lt(10'000'000)));
     EXPECT_EQ(reading.extractor->parsedCount(), std::nullopt);
+}
+
+TEST(Work, TenJobsMakeDoWithFewDescriptors)
+{
+    // A file that takes several turns stays open between them.
+    shell("for n in $(seq 16); do mkdir -p t/$n; head -c 5M /dev/zero >t/$n/f; done; zip -qr1 a.zip t");
+    rlimit limit = {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    std::vector<std::future<ResultCode>> jobs(10);
+    for (size_t job = 0; job < jobs.size(); ++job)
+        jobs[job] = std::async(std::launch::async, [job] { return Reading("a.zip").extract(QString::number(job)); });
+    for (auto &job : jobs)
+        EXPECT_EQ(job.get(), Success);
 }
 
 TEST(Work, JobsShareTheWorkers)
