@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archive-library/engine/io/Input.h"
+#include "archive-library/engine/io/Blake2.h"
 
 #include <cstdint>
 #include <ctime>
@@ -48,8 +48,15 @@ struct Item
     }
 };
 
-/// The CRC-32 of each item's content, where the archive has one.
-using Checksums = std::vector<std::optional<std::uint32_t>>;
+/// What an archive states of an item's content.
+struct Checksum
+{
+    std::optional<std::uint32_t> crc;
+    std::optional<Blake2Hash> hash;
+};
+
+/// One for each item.
+using Checksums = std::vector<Checksum>;
 
 /// One walk through an archive, in the archive's order.
 class Pass

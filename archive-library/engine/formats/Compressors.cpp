@@ -44,8 +44,8 @@ constexpr Compressor compressors[] = {
 class FilterInput final : public Input
 {
 public:
-    FilterInput(std::unique_ptr<Input> input, LibArchiveReader::SetUp setUp, const Operation &operation)
-        : m_input(std::move(input)), m_reader(m_input, setUp, operation)
+    FilterInput(std::unique_ptr<SourceInput> input, LibArchiveReader::SetUp setUp, const Operation &operation)
+        : m_packed(*input), m_input(std::move(input)), m_reader(m_input, setUp, operation)
     {
         archive_entry *entry = nullptr;
         const int status = m_reader.readHeader(entry);
@@ -58,13 +58,29 @@ public:
     std::string_view next() override
     {
         try {
-            return m_content->next();
+            const std::string_view chunk = m_content->next();
+            if (chunk.empty())
+                verifyEnd();
+            return chunk;
         } catch (const EntryFailure &) {
             throw Failure{IllegalData};
         }
     }
 
 private:
+    /// A filter stops in silence at a later stream whose start is damaged or cut short. Only zeros may be left.
+    void verifyEnd()
+    {
+        // The filter of lzip never reads the trailer of an empty stream.
+        constexpr auto emptyLzipTrailer = "\0\0\0\0\0\0\0\0\0\0\0\0\x24\0\0\0\0\0\0\0"sv;
+        m_packed.seek(archive_filter_bytes(m_reader.handle(), -1));
+        for (std::string_view rest; !(rest = m_packed.next()).empty();) {
+            if (rest.find_first_not_of('\0') != std::string_view::npos && rest != emptyLzipTrailer)
+                throw Failure{IllegalData};
+        }
+    }
+
+    SourceInput &m_packed;
     PortionedInput m_input;
     LibArchiveReader m_reader;
     std::unique_ptr<Input> m_content;
@@ -76,20 +92,10 @@ public:
     CompressedFilePass(const Item &item, Stream stream) : m_item(item), m_stream(std::move(stream)) {}
 
     const Item *next() override { return std::exchange(m_isAtStart, false) ? &m_item : nullptr; }
-    std::unique_ptr<Input> content() override { return std::make_unique<Content>(m_stream.input()); }
+    std::unique_ptr<Input> content() override { return std::make_unique<BorrowedInput>(m_stream.input()); }
     double fraction() const override { return m_stream.fraction(); }
 
 private:
-    class Content final : public Input
-    {
-    public:
-        explicit Content(Input &input) : m_input(input) {}
-        std::string_view next() override { return m_input.next(); }
-
-    private:
-        Input &m_input;
-    };
-
     const Item &m_item;
     Stream m_stream;
     bool m_isAtStart = true;
@@ -150,6 +156,13 @@ void Stream::verifyRest() const
 {
     if (m_compressor)
         drain(*m_input, m_operation);
+}
+
+std::string headOf(const Source &source, const Compressor *compressor, const Operation &operation)
+{
+    constexpr size_t enough = 128;
+    const Stream stream(source, compressor, operation);
+    return PortionedInput(std::make_unique<BorrowedInput>(stream.input())).take(enough);
 }
 
 std::unique_ptr<Backend> openCompressedFile(const Source &source, const Compressor &compressor)

@@ -22,8 +22,9 @@ public:
     /// Whether the compressor would fail if the file were cut short.
     bool showsTruncation() const;
 
-    /// False also when that cannot be known, beneath a compressor.
+    /// Both are false also when that cannot be known, beneath a compressor.
     bool endsAt(std::uint64_t position) const { return !m_compressor && position == m_packed->end(); }
+    bool goesOnAfter(std::uint64_t position) const { return !m_compressor && position < m_packed->end(); }
 
     /// A compressor's checksum comes last.
     void verifyRest() const;
@@ -34,6 +35,9 @@ private:
     const SourceInput *m_packed;
     std::unique_ptr<Input> m_input;
 };
+
+/// The first bytes of such a stream.
+std::string headOf(const Source &source, const Compressor *compressor, const Operation &operation);
 
 /// A compressor around a plain file: one entry, named after the archive less its extension.
 std::unique_ptr<Backend> openCompressedFile(const Source &source, const Compressor &compressor);

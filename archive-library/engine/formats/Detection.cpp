@@ -7,6 +7,7 @@
 #include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/formats/Zip.h"
 #include "archive-library/engine/formats/ZipDirectory.h"
+#include "archive-library/engine/io/Fields.h"
 
 #include <algorithm>
 
@@ -27,6 +28,14 @@ bool isTar(const Source &source)
     return source.hasAt(257, "ustar") && !startsLikeZip(source.read(0, headSize));
 }
 
+/// The code that unpacks a 7z holds the signature too, but not the CRC after it.
+bool hasSevenZipHeader(std::string_view head)
+{
+    constexpr size_t size = 32;
+    return startsLikeSevenZip(head) && head.size() >= size &&
+           Fields(head).skip(8).u32() == crc32Of(head.substr(12, size - 12));
+}
+
 std::unique_ptr<Backend> openSevenZip(const Source &source, Operation &operation)
 {
     // libarchive finds out that it lacks a coder only halfway through, so the program's listing decides.
@@ -35,13 +44,25 @@ std::unique_ptr<Backend> openSevenZip(const Source &source, Operation &operation
     ProgramListing listing = listWithProgram(archive, operation);
     if (listing.methods.empty() || !std::ranges::includes(libArchiveMethods, listing.methods))
         return streamWithProgram(archive, std::move(listing));
-    return openWithLibArchive(source, nullptr, std::move(listing.crcs));
+    return openWithLibArchive(source, nullptr, std::move(listing.checksums));
 }
 
 Archive openRar(const Source &file, const Operation &operation)
 {
     RarSet set = findRarSet(file, operation);
-    return {openWithLibArchive(set.source, nullptr, std::move(set.crcs)), set.source.files()};
+    return {openWithLibArchive(set.source, nullptr, std::move(set.checksums)), set.source.files()};
+}
+
+/// A program that unpacks itself has the archive after its code.
+std::optional<Source> archiveInProgram(const Source &program, bool (*startsLikeArchive)(std::string_view))
+{
+    constexpr size_t largestCode = 4 * 1024 * 1024;
+    const std::string start = program.read(0, largestCode);
+    for (size_t offset = 0; offset < start.size(); ++offset) {
+        if (startsLikeArchive(std::string_view(start).substr(offset)))
+            return program.after(offset);
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &operation)
@@ -54,14 +75,16 @@ std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &opera
             return zip;
         if (!startsLikeProgram(head))
             throw Failure{IllegalData};
+        if (const auto sevenZip = archiveInProgram(source, hasSevenZipHeader))
+            return openSevenZip(*sevenZip, operation);
     }
 
     // A zip is known by its end, so a tar that ends with one must be known first.
     const Probe probe = probeWithLibArchive(source, nullptr, operation);
     if (probe == Probe::Readable)
         return openWithLibArchive(source, nullptr);
-    if (probe == Probe::SevenZip)
-        return openSevenZip(source, operation);
+    if (const auto rar = probe == Probe::Rar ? archiveInProgram(source, startsLikeRar) : std::nullopt)
+        return openRar(*rar, operation).backend;
     if (probe == Probe::Damaged || isTar(source))
         throw Failure{IllegalData};
     if (auto zip = openZip(source, operation))
@@ -71,7 +94,7 @@ std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &opera
 
 std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &compressor, Operation &operation)
 {
-    const std::string head(Stream(source, &compressor, operation).input().next().substr(0, headSize));
+    const std::string head = headOf(source, &compressor, operation);
     if (startsLikeZip(head) || startsLikeSevenZip(head) || startsLikeRar(head)) {
         const Source inner = Source::spool(Stream(source, &compressor, operation).input(), operation);
         return startsLikeRar(head) ? openRar(inner, operation).backend : openUncompressed(inner, operation);

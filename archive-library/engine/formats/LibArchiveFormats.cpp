@@ -2,6 +2,7 @@
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/TextEncodings.h"
+#include "archive-library/engine/formats/CpioSums.h"
 #include "archive-library/engine/formats/LibArchiveReader.h"
 
 #include <archive.h>
@@ -142,10 +143,13 @@ private:
 class LibArchivePass final : public Pass
 {
 public:
-    LibArchivePass(const Source &source, const Compressor *compressor, const std::optional<Checksums> &crcs,
+    LibArchivePass(const Source &source, const Compressor *compressor, const std::optional<Checksums> &checksums,
                    const Operation &operation)
-        : m_operation(operation), m_crcs(crcs), m_stream(source, compressor, operation),
-          m_reader(m_stream.input(), supportFormats, operation)
+        : m_operation(operation), m_checksums(checksums), m_stream(source, compressor, operation),
+          m_cpioSums(startsLikeCpioWithSums(headOf(source, compressor, operation))
+                         ? withCpioSumsVerified(m_stream.input())
+                         : nullptr),
+          m_reader(m_cpioSums ? *m_cpioSums : m_stream.input(), supportFormats, operation)
     {}
 
     const Item *next() override
@@ -159,17 +163,23 @@ public:
 
     std::unique_ptr<Input> content() override
     {
+        // A link is left without its target only when that is damaged.
+        if (m_due.front().kind == Item::Kind::SymbolicLink)
+            throw EntryFailure{DecompressionFailed};
         const std::int64_t size = m_due.front().size;
         if (size == 0)
             return std::make_unique<MemoryInput>("");
-        if (!m_crcs || size < 0)
+        if (!m_checksums || size < 0)
             return m_reader.content(size);
-        return std::make_unique<CheckedInput>(m_reader.content(size), size, (*m_crcs)[m_count - 1]);
+        auto checked = std::make_unique<CheckedInput>(m_reader.content(size), size, checksum().crc);
+        return checksum().hash ? heldToHash(std::move(checked), *checksum().hash) : std::move(checked);
     }
 
     double fraction() const override { return m_stream.fraction(); }
 
 private:
+    const Checksum &checksum() const { return (*m_checksums)[m_count - 1]; }
+
     void readHeader()
     {
         m_operation.poll();
@@ -185,11 +195,13 @@ private:
             throw Failure{IllegalData};
 
         ++m_count;
-        if (m_crcs && m_count > m_crcs->size())
+        if (m_checksums && m_count > m_checksums->size())
             throw Failure{IllegalData};
         Item item = itemOf(entry, m_reader);
         if (item.name.empty())
             item.name = "unnamed-" + std::to_string(m_count);
+        if (item.kind == Item::Kind::SymbolicLink && !isTargetSound(*item.linkTarget))
+            item.linkTarget.reset();
         if (format == ARCHIVE_FORMAT_AR && isArIndex(item.name))
             return;
         const bool awaitsData = item.kind == Item::Kind::File && item.size == 0 && archive_entry_nlink(entry) > 1;
@@ -199,6 +211,13 @@ private:
             m_due.push_back(std::move(item));
     }
 
+    /// libarchive reads a link's content along with the header, unchecked. RAR 5 has the target in the header itself.
+    bool isTargetSound(const std::string &target) const
+    {
+        return !m_checksums || formatOf(m_reader) == ARCHIVE_FORMAT_RAR_V5 || !checksum().crc ||
+               checksum().crc == crc32Of(target);
+    }
+
     /// The tables of symbols and of long names are no members.
     static bool isArIndex(const std::string &name) { return name == "/" || name == "//" || name == "/SYM64/"; }
 
@@ -206,12 +225,28 @@ private:
     {
         m_hasEnded = true;
         m_cpioLinks.finish(m_due);
-        if ((m_crcs && m_count < m_crcs->size()) || (formatOf(m_reader) == ARCHIVE_FORMAT_TAR && !tarEndsWell()))
+        if ((m_checksums && m_count < m_checksums->size()) || !endsWell())
             throw Failure{IllegalData};
         m_stream.verifyRest();
     }
 
-    /// libarchive takes a tar that is cut between two entries for complete, and a header of zeros for its end.
+    /// libarchive takes an archive that is cut at or in a header for complete.
+    bool endsWell()
+    {
+        const std::int64_t header = archive_read_header_position(m_reader.handle());
+        switch (formatOf(m_reader)) {
+        case ARCHIVE_FORMAT_TAR:
+            return tarEndsWell();
+        case ARCHIVE_FORMAT_LHA: // A zero byte marks the end.
+            return !m_stream.endsAt(header);
+        case ARCHIVE_FORMAT_AR: // Nothing marks the end.
+            return !m_stream.goesOnAfter(header);
+        default:
+            return true;
+        }
+    }
+
+    /// It also takes a header of zeros for the end of a tar.
     bool tarEndsWell()
     {
         constexpr std::int64_t blockSize = 512;
@@ -221,8 +256,9 @@ private:
     }
 
     const Operation &m_operation;
-    const std::optional<Checksums> &m_crcs;
+    const std::optional<Checksums> &m_checksums;
     Stream m_stream;
+    std::unique_ptr<Input> m_cpioSums;
     LibArchiveReader m_reader;
     CpioLinks m_cpioLinks;
     /// The first is the current item.
@@ -234,24 +270,24 @@ private:
 class LibArchiveBackend final : public Backend
 {
 public:
-    LibArchiveBackend(Source source, const Compressor *compressor, std::optional<Checksums> crcs)
-        : m_source(std::move(source)), m_compressor(compressor), m_crcs(std::move(crcs))
+    LibArchiveBackend(Source source, const Compressor *compressor, std::optional<Checksums> checksums)
+        : m_source(std::move(source)), m_compressor(compressor), m_checksums(std::move(checksums))
     {}
 
     std::unique_ptr<Pass> start(Operation &operation) const override
     {
-        return std::make_unique<LibArchivePass>(m_source, m_compressor, m_crcs, operation);
+        return std::make_unique<LibArchivePass>(m_source, m_compressor, m_checksums, operation);
     }
 
     std::optional<std::int64_t> itemCount() const override
     {
-        return m_crcs ? std::optional(std::ssize(*m_crcs)) : std::nullopt;
+        return m_checksums ? std::optional(std::ssize(*m_checksums)) : std::nullopt;
     }
 
 private:
     Source m_source;
     const Compressor *m_compressor;
-    std::optional<Checksums> m_crcs;
+    std::optional<Checksums> m_checksums;
 };
 
 } // namespace
@@ -262,8 +298,8 @@ Probe probeWithLibArchive(const Source &source, const Compressor *compressor, co
     LibArchiveReader reader(stream.input(), supportFormats, operation);
     archive_entry *entry = nullptr;
     const int status = reader.readHeader(entry);
-    if (formatOf(reader) == ARCHIVE_FORMAT_7ZIP)
-        return Probe::SevenZip;
+    if (formatOf(reader) == ARCHIVE_FORMAT_RAR || formatOf(reader) == ARCHIVE_FORMAT_RAR_V5)
+        return Probe::Rar;
     if (status == ARCHIVE_OK || status == ARCHIVE_WARN)
         return Probe::Readable;
     // Whatever begins with zeros passes for an empty tar.
@@ -271,9 +307,9 @@ Probe probeWithLibArchive(const Source &source, const Compressor *compressor, co
 }
 
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
-                                            std::optional<Checksums> crcs)
+                                            std::optional<Checksums> checksums)
 {
-    return std::make_unique<LibArchiveBackend>(source, compressor, std::move(crcs));
+    return std::make_unique<LibArchiveBackend>(source, compressor, std::move(checksums));
 }
 
 } // namespace engine

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class Probe { Unknown, Readable, Damaged, SevenZip };
+/// A RAR that gets this far is inside a program.
+enum class Probe { Unknown, Readable, Damaged, Rar };
 
 /// Looks at the first header beneath the compressor, which may be null.
 Probe probeWithLibArchive(const Source &source, const Compressor *compressor, const Operation &operation);
@@ -14,6 +15,6 @@ Probe probeWithLibArchive(const Source &source, const Compressor *compressor, co
 /// Where the checksums are known beforehand, a pass is held to them and to their number: libarchive does not verify
 /// what RAR stores uncompressed.
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
-                                            std::optional<Checksums> crcs = std::nullopt);
+                                            std::optional<Checksums> checksums = std::nullopt);
 
 } // namespace engine

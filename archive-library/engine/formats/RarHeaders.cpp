@@ -3,6 +3,8 @@
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/io/Fields.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -48,10 +50,10 @@ private:
         return m_file.read(m_position - size, size);
     }
 
-    void addFile(bool beganEarlier, bool goesOn, std::optional<std::uint32_t> crc)
+    void addFile(bool beganEarlier, bool goesOn, const Checksum &checksum)
     {
         if (!goesOn)
-            m_volume.crcs.push_back(crc);
+            m_volume.checksums.push_back(checksum);
         m_volume.continuesEarlier |= beganEarlier;
         m_volume.hasNext = goesOn;
     }
@@ -82,7 +84,7 @@ private:
             m_volume.hasPartNames = flags & PartNames;
             m_volume.isUnsupported = flags & EncryptedHeaders;
         } else if (type == File) {
-            addFile(flags & BeganEarlier, flags & GoesOn, crc);
+            addFile(flags & BeganEarlier, flags & GoesOn, {crc});
             m_volume.isUnsupported = flags & (Encrypted | Solid);
         } else if (type == End) {
             m_hasEnded = true;
@@ -116,8 +118,9 @@ private:
             m_volume.hasPartNames = true;
             m_volume.number = mainFlags & HasNumber ? fields.variable() : 0;
         } else if (type == File) {
-            addFile(flags & BeganEarlier, flags & GoesOn, readFileCrc5(fields));
-            m_volume.isUnsupported = hasEncryptionRecord(fields.skip(fields.remaining() - extraSize));
+            Checksum checksum{readFileCrc5(fields)};
+            readFileRecords5(fields.skip(fields.remaining() - extraSize), checksum);
+            addFile(flags & BeganEarlier, flags & GoesOn, checksum);
         } else if (type == Encryption) {
             m_volume.isUnsupported = true;
         } else if (type == End) {
@@ -136,14 +139,18 @@ private:
         return flags & HasCrc ? std::optional(fields.skip(flags & HasTime ? 4 : 0).u32()) : std::nullopt;
     }
 
-    static bool hasEncryptionRecord(Fields records)
+    void readFileRecords5(Fields records, Checksum &checksum)
     {
-        constexpr std::uint64_t encryption = 1;
+        enum Type { Encryption = 1, Hash = 2 };
+        constexpr std::uint64_t blake2sp = 0;
         while (records.remaining() > 0) {
-            if (Fields(records.bytes(records.variable())).variable() == encryption)
-                return true;
+            Fields record(records.bytes(records.variable()));
+            const std::uint64_t type = record.variable();
+            if (type == Encryption)
+                m_volume.isUnsupported = true;
+            else if (type == Hash && record.variable() == blake2sp)
+                std::ranges::copy(record.bytes(sizeof(Blake2Hash)), checksum.hash.emplace().begin());
         }
-        return false;
     }
 
     const Source &m_file;

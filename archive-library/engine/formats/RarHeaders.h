@@ -17,7 +17,7 @@ struct RarVolume
     /// Encrypted, or solid in version 4: we have no decoder for those.
     bool isUnsupported = false;
     /// Of the items that end in this volume.
-    Checksums crcs;
+    Checksums checksums;
 };
 
 bool startsLikeRar(std::string_view head);

@@ -120,7 +120,7 @@ void addProperty(ProgramListing &listing, const std::string &line)
     const std::string value = line.substr(equals + 3);
     if (key == "Path") {
         listing.items.push_back({.name = value, .size = 0, .isUnicode = true});
-        listing.crcs.emplace_back();
+        listing.checksums.emplace_back();
     }
     if (listing.items.empty())
         return;
@@ -136,7 +136,7 @@ void addProperty(ProgramListing &listing, const std::string &line)
     else if (key == "Encrypted")
         item.isEncrypted = value == "+";
     else if (key == "CRC")
-        listing.crcs.back() = parseNumber<std::uint32_t>(value, 16);
+        listing.checksums.back().crc = parseNumber<std::uint32_t>(value, 16);
     else if (key == "Method" && !value.empty())
         listing.methods.insert(withoutParameters(value));
 }
@@ -182,7 +182,7 @@ public:
 
     std::unique_ptr<Input> content() override
     {
-        const auto crc = m_listing.crcs[m_next - 1];
+        const auto crc = m_listing.checksums[m_next - 1].crc;
         if (m_start == m_end)
             return std::make_unique<MemoryInput>("");
         ++m_unverified;

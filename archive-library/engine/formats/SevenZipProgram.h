@@ -20,7 +20,7 @@ struct ProgramArchive
 struct ProgramListing
 {
     std::vector<Item> items;
-    Checksums crcs;
+    Checksums checksums;
     /// Each chain of coders in use, without parameters: "BCJ LZMA2".
     std::set<std::string> methods;
 };

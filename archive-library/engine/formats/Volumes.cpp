@@ -157,7 +157,7 @@ RarSet findRarSet(const Source &file, const Operation &operation)
 {
     const RarVolume given = readSupportedRar(file, operation);
     if (!given.isInSet || (given.number == 0 && !given.hasNext))
-        return {file, given.crcs};
+        return {file, given.checksums};
 
     const auto name = [&](size_t index) { return rarVolumeName(file.files().front(), given.hasPartNames, index); };
     RarSet set{Source(name(0))};
@@ -165,7 +165,7 @@ RarSet findRarSet(const Source &file, const Operation &operation)
         const RarVolume volume = readSupportedRar(Source(name(index)), operation);
         if (!volume.isInSet || volume.number.value_or(index) != index || (index == 0 && volume.continuesEarlier))
             throw Failure{InputError};
-        set.crcs.insert(set.crcs.end(), volume.crcs.begin(), volume.crcs.end());
+        set.checksums.insert(set.checksums.end(), volume.checksums.begin(), volume.checksums.end());
         if (!volume.hasNext)
             break;
         set.source.append(name(index + 1));

@@ -16,7 +16,7 @@ Source withOtherVolumes(const Source &file, const Operation &operation);
 struct RarSet
 {
     Source source;
-    Checksums crcs;
+    Checksums checksums;
 };
 
 /// ".part1.rar", ".part2.rar", ..., or ".rar", ".r00", ..., or the one file.

@@ -184,7 +184,7 @@ std::unique_ptr<Backend> openZip(const Source &source, const Operation &operatio
 
     ProgramListing listing{std::move(directory.items)};
     for (const ZipRecord &record : directory.records)
-        listing.crcs.push_back(record.crc);
+        listing.checksums.push_back({record.crc});
     return streamWithProgram({source, place->isSplit ? ProgramArchive::SplitZip : ProgramArchive::Zip},
                              std::move(listing));
 }

@@ -51,6 +51,17 @@ private:
     bool m_isRead = false;
 };
 
+/// Reads an input that somebody else owns.
+class BorrowedInput final : public Input
+{
+public:
+    explicit BorrowedInput(Input &input) : m_input(input) {}
+    std::string_view next() override { return m_input.next(); }
+
+private:
+    Input &m_input;
+};
+
 /// Hands out another input in portions of the reader's choosing.
 class PortionedInput final : public Input
 {

@@ -56,6 +56,15 @@ Source Source::spool(Input &input, const Operation &operation)
     return {path, std::move(file)};
 }
 
+Source Source::after(std::uint64_t count) const
+{
+    Source rest = *this;
+    rest.m_lead += count;
+    for (size_t volume = 1; volume < m_starts.size(); ++volume)
+        rest.m_starts[volume] -= count;
+    return rest;
+}
+
 void Source::append(const std::filesystem::path &volume)
 {
     m_starts.push_back(size() + statusOfFile(openForReading(volume)).st_size);
@@ -77,7 +86,8 @@ size_t Source::read(std::uint64_t offset, char *data, size_t count) const
         const Descriptor later = volume == 0 ? Descriptor() : openForReading(m_files[volume]);
         const int file = volume == 0 ? m_first->get() : later.get();
         const size_t wanted = std::min<std::uint64_t>(count - done, m_starts[volume + 1] - offset);
-        const ssize_t got = TEMP_FAILURE_RETRY(pread(file, data + done, wanted, offset - m_starts[volume]));
+        const std::uint64_t position = volume == 0 ? m_lead + offset : offset - m_starts[volume];
+        const ssize_t got = TEMP_FAILURE_RETRY(pread(file, data + done, wanted, position));
         if (got <= 0)
             throw Failure{InputError};
         done += got;

@@ -19,6 +19,9 @@ public:
     /// Keeps the bytes in a file without a name, for a format that cannot be read as a stream.
     static Source spool(Input &input, const Operation &operation);
 
+    /// The same file less its first bytes.
+    Source after(std::uint64_t count) const;
+
     void append(const std::filesystem::path &volume);
 
     const std::vector<std::filesystem::path> &files() const { return m_files; }
@@ -40,6 +43,8 @@ private:
     std::vector<std::filesystem::path> m_files;
     /// Of every volume, and last the end.
     std::vector<std::uint64_t> m_starts{0};
+    /// What the first volume has before the archive.
+    std::uint64_t m_lead = 0;
     timespec m_modified{};
 };
 

@@ -173,6 +173,61 @@ TEST(BadInput, EveryChecksumIsVerified)
     EXPECT_FALSE(Reading("a").extractsCleanly());
 }
 
+TEST(BadInput, ALaterStreamOfACompressorIsNotDroppedWhenItsStartIsBad)
+{
+    for (const QString compressor : {"gzip", "bzip2", "xz", "zstd", "lz4", "lzip"}) {
+        SCOPED_TRACE(compressor.toStdString());
+        const QByteArray stream = shell("printf half | " + compressor);
+        ASSERT_TRUE(Reading(writeFile("f.x", stream + stream)).extractsCleanly());
+        EXPECT_EQ(readFile("out/f"), "halfhalf");
+        for (const QByteArray &second : {stream.left(3), '?' + stream.mid(1)})
+            EXPECT_EQ(Reading(writeFile("f.x", stream + second)).extract(), IllegalData);
+    }
+}
+
+TEST(BadInput, TheSumsOfACpioAreVerified)
+{
+    const std::string large = randomBytes(300'001).toStdString();
+    const QByteArray cpio =
+        summedCpioOf({{"large", large}, symbolicLink("link", "large"), {"empty", ""}, {"f", "checked"}});
+    for (const QString filter : {"cat", "gzip"}) {
+        writeFile("plain", cpio);
+        ASSERT_TRUE(Reading(writeFile("a", shell(filter + " <plain"))).extractsCleanly());
+        EXPECT_EQ(readFile("out/link").toStdString(), large);
+        patchFile("plain", "checked", "changed");
+        EXPECT_EQ(Reading(writeFile("a", shell(filter + " <plain"))).extract(), IllegalData);
+    }
+    EXPECT_TRUE(Reading(writeFile("a", tarOf({{"070702"}}))).extractsCleanly());
+}
+
+TEST(BadInput, TheHashOfAStoredRarEntryIsVerified)
+{
+    const QByteArray rar =
+        hashedRarOf("checked", QByteArray::fromHex("0a2c0208dcc419df7edc8f506db582341597ac2540d4f49c2332f3e2065f1680"));
+    // On its own, under a compressor and inside a program.
+    for (const QString command :
+         {"cat a.rar", "gzip <a.rar", "printf MZ; head -c 65534 /dev/zero; cat a.rar; head -c 9999 /dev/zero"}) {
+        SCOPED_TRACE(command.toStdString());
+        writeFile("a.rar", rar);
+        ASSERT_TRUE(Reading(writeFile("a", shell(command))).extractsCleanly());
+        EXPECT_EQ(readFile("out/f"), "checked");
+        patchFile("a.rar", "checked", "changed");
+        Reading damaged(writeFile("a", shell(command)));
+        damaged.extract();
+        EXPECT_THAT(damaged.failed, ElementsAre(Pair("f", DecompressionFailed)));
+    }
+}
+
+TEST(BadInput, ALinkWithADamagedTargetFailsAlone)
+{
+    shell("ln -s checked link; echo fine >other; 7zz a -snl -mx0 a.7z link other");
+    patchFile("a.7z", "checked", "changed");
+    Reading reading("a.7z");
+    ASSERT_EQ(reading.extract(), Success);
+    EXPECT_THAT(reading.failed, ElementsAre(Pair("link", DecompressionFailed)));
+    EXPECT_THAT(namesIn("out"), ElementsAre("other"));
+}
+
 TEST(BadInput, RarDamageIsNoticed)
 {
     SKIP_WITHOUT_SAMPLES();
@@ -198,6 +253,8 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
         QByteArray(tar).replace(1024, 512, QByteArray(512, '\0')),
         outer.left(outer.indexOf(inner) + inner.size()),
         lhaOf({{"one"}, {"two"}}).chopped(20),
+        lhaOf({{"one"}, {"two"}}).left(lhaOf({{"one"}}).size() - 1),
+        shell("echo odd >1; printf x >2; ar rc a.ar 1 2; head -c -30 a.ar"),
     };
     for (const QByteArray &bytes : cases)
         EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;

@@ -37,6 +37,8 @@ const Format formats[] = {
     {"SevenZipDeflate64", "7zz a -snl -t7z -m0=Deflate64 a. t"},
     {"SevenZipEncrypted", "7zz a -snl -t7z -psecret a. t"},
     {"SevenZipEncryptedNames", "7zz a -snl -t7z -psecret -mhe a. t"},
+    {"SevenZipAfterAProgram", "7zz a -snl a.7z t; printf '7z\\274\\257\\047\\034' | cat /bin/true - a.7z >a"},
+    {"SevenZipPpmdAfterAProgram", "7zz a -snl -m0=PPMd a.7z t; cat /bin/true a.7z >a"},
     {"SevenZipInXz", "7zz a -snl a.7z t; xz -0 <a.7z >a"},
     {"Tar", "bsdtar -cf a t", true},
     {"TarOfItsFolder", "mkdir in; mv t in; bsdtar -C in -cf a .; mv in/t .", true},

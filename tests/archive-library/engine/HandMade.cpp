@@ -83,6 +83,26 @@ uint16_t lhaCrc(const std::string &bytes)
     return crc;
 }
 
+std::string cpioRecord(const Member &member, size_t number)
+{
+    const size_t sum = S_ISREG(member.mode) ? byteSum(member.content) : 0;
+    std::string record = "070702";
+    for (const size_t field : std::initializer_list<size_t>{number, member.mode, 0, 0, 1, 0, member.content.size(), 0,
+                                                            0, 0, 0, member.name.size() + 1, sum})
+        record += QByteArray::number(qulonglong(field), 16).rightJustified(8, '0').toStdString();
+    for (const std::string &part : {member.name + '\0', member.content}) {
+        record += part;
+        record.append(-record.size() % 4, '\0');
+    }
+    return record;
+}
+
+std::string rarHeader(const Bytes &fields)
+{
+    const std::string sized = char(fields.str().size()) + fields.str();
+    return Bytes().u32(engine::crc32Of(sized)).text(sized).str();
+}
+
 } // namespace
 
 QByteArray tarOf(const Members &members)
@@ -102,6 +122,24 @@ QByteArray tarOf(const Members &members)
 QByteArray zipOf(const Members &members)
 {
     return zipFromHost(members, 3);
+}
+
+QByteArray summedCpioOf(const Members &members)
+{
+    std::string cpio;
+    for (const Member &member : members)
+        cpio += cpioRecord(member, cpio.size());
+    return QByteArray::fromStdString(cpio + cpioRecord({"TRAILER!!!", "", 0}, 0));
+}
+
+QByteArray hashedRarOf(const std::string &content, const QByteArray &hash)
+{
+    Bytes file;
+    file.u8(2).u8(3).u8(35).u8(content.size()).u8(0).u8(content.size()).u8(0x20).u8(0).u8(0).u8(1).text("f");
+    file.u8(34).u8(2).u8(0).text(hash.toStdString());
+    Bytes rar;
+    rar.text("Rar!\x1a\x07\x01").u8(0).text(rarHeader(Bytes().u8(1).u16(0)));
+    return arrayOf(rar.text(rarHeader(file)).text(content).text(rarHeader(Bytes().u8(5).u16(0))));
 }
 
 QByteArray windowsZipOf(const Members &members)
