@@ -14,17 +14,6 @@ using Kind = Item::Kind;
 /// A stream's files up to this size are decoded into memory, so that the workers can create them meanwhile.
 constexpr std::int64_t largestBufferedFile = 1024 * 1024;
 
-template <typename Action>
-ResultCode resultOf(Action action)
-{
-    try {
-        action();
-        return Success;
-    } catch (const EntryFailure &failure) {
-        return failure.code;
-    }
-}
-
 } // namespace
 
 Extraction::Extraction(const Backend &backend, const std::vector<Item> *items, Names &names, Operation &operation,
@@ -164,9 +153,11 @@ void Extraction::writeFile(const Item &item, std::string path, std::function<voi
         finished = [this, size = item.size, finished](ResultCode result) { finished(judgeEncrypted(result, size)); };
     }
     // Until the password is proven entries go one by one, so that a wrong one shows at the first.
-    const bool canBeQueued =
-        (!item.isEncrypted || m_isPasswordProven) &&
-        (m_backend.hasIndependentContents() || (item.size >= 0 && item.size <= largestBufferedFile));
+    const bool mayRunAhead = !item.isEncrypted || m_isPasswordProven;
+    const bool isSmall = item.size >= 0 && item.size <= largestBufferedFile;
+    // A file that is nearly all of the work is done sooner when it is decoded here and written by a worker.
+    const bool isNearlyAll = double(item.size) > 0.9 * m_totalWork;
+    const bool canBeQueued = mayRunAhead && (isSmall || (m_backend.hasIndependentContents() && !isNearlyAll));
 
     FileQueue::Task task{std::move(path), item.attributes, nullptr, std::move(finished)};
     const ResultCode result = resultOf([&] {
@@ -179,7 +170,7 @@ void Extraction::writeFile(const Item &item, std::string path, std::function<voi
     else if (canBeQueued)
         files().add(std::move(task), item.size);
     else
-        files().writeHere(std::move(task));
+        files().writeHere(task);
 }
 
 void Extraction::postpone(size_t index, const Item &item)

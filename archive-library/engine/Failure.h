@@ -18,4 +18,16 @@ struct EntryFailure
     ResultCode code;
 };
 
+/// What the work on one entry comes to.
+template <typename Action>
+ResultCode resultOf(Action action)
+{
+    try {
+        action();
+        return Success;
+    } catch (const EntryFailure &failure) {
+        return failure.code;
+    }
+}
+
 } // namespace engine

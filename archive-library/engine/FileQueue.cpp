@@ -1,5 +1,6 @@
 #include "archive-library/engine/FileQueue.h"
 
+#include "archive-library/engine/BackgroundWriter.h"
 #include "archive-library/engine/Failure.h"
 #include "archive-library/engine/WorkerPool.h"
 
@@ -74,13 +75,9 @@ private:
     /// False once the file is complete.
     bool writeChunk(Task &task)
     {
-        // Reading comes first, so that a wrong password leaves not even the folders above the file.
-        const std::int64_t hole = task.content->skipHole();
         const std::string_view chunk = task.content->next();
         if (!m_file)
             m_file = m_destination.createFile(task.path, task.attributes);
-        if (hole > 0)
-            m_file->leaveHole(hole);
         m_file->write(chunk);
         m_written += chunk.size();
         if (chunk.empty())
@@ -125,12 +122,28 @@ void FileQueue::add(Task task, std::int64_t size)
         receive();
 }
 
-void FileQueue::writeHere(Task task)
+void FileQueue::writeHere(const Task &task)
 {
-    std::vector<Task> tasks;
-    tasks.push_back(std::move(task));
-    for (Batch batch(m_destination, std::move(tasks)); !batch.isDone(); batch.report(m_advanced))
-        batch.work();
+    task.finished(resultOf([&] { copyToFile(task); }));
+}
+
+void FileQueue::copyToFile(const Task &task)
+{
+    // Reading comes first, so that a wrong password leaves not even the folders above the file.
+    std::int64_t hole = task.content->skipHole();
+    std::string_view chunk = task.content->next();
+    const auto file = m_destination.createFile(task.path, task.attributes);
+    BackgroundWriter writer(*file);
+    for (; hole > 0 || !chunk.empty(); hole = task.content->skipHole(), chunk = task.content->next()) {
+        if (hole > 0) {
+            writer.flush();
+            file->leaveHole(hole);
+        }
+        writer.write(chunk);
+        m_advanced(std::ssize(chunk));
+    }
+    writer.flush();
+    file->commit();
 }
 
 void FileQueue::waitForAll()

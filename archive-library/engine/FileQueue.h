@@ -31,14 +31,15 @@ public:
     /// Waits while too much is under way.
     void add(Task task, std::int64_t size);
 
-    /// For a content that only the job's thread may read.
-    void writeHere(Task task);
+    /// Decodes on the job's thread while a worker writes. Only this way keeps holes.
+    void writeHere(const Task &task);
 
     void waitForAll();
 
 private:
     class Batch;
 
+    void copyToFile(const Task &task);
     void sendOpenBatch();
     void send(std::list<Batch>::iterator batch);
     void receive();

@@ -273,7 +273,7 @@ TEST(BadInput, WhatIsNoArchiveIsRefused)
 
 TEST(BadInput, AFullDiskOrAnUnwritableFolderEndsTheOperation)
 {
-    const Members members = {{"one", std::string(200'000, 'x')}, {"two", std::string(2'000'000, 'x')}};
+    const Members members = {{"one", std::string(3'000'000, 'x')}, {"two", std::string(3'000'000, 'x')}};
     Reading zip(writeFile("a.zip", zipOf(members)));
     Reading tar(writeFile("a.tar", tarOf(members)));
     const FileSizeLimit limit(100'000);

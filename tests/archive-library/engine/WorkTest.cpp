@@ -22,8 +22,9 @@ qint64 bytesReadSoFar()
 
 TEST(Work, AStopIsHeardInsideALargeEntryWhichNeverBearsItsNameInASharedFolder)
 {
-    shell("yes | head -c 40M >large || true");
-    for (const QString pack : {"zip -q1 a.x large", "bsdtar -zcf a.x large", "7zz a -t7z -mx1 -psecret a.x large"}) {
+    shell("yes | head -c 40M >large || true; cp large twin");
+    for (const QString pack : {"zip -q1 a.x large", "zip -q1 a.x large twin", "7zz a -t7z -mx1 a.x large",
+                               "bsdtar -zcf a.x large", "7zz a -t7z -mx1 -psecret a.x large"}) {
         SCOPED_TRACE(pack.toStdString());
         shell("rm -f a.x; " + pack);
         Reading reading("a.x", "secret");
