@@ -202,15 +202,16 @@ TEST(BadInput, TheSumsOfACpioAreVerified)
 
 TEST(BadInput, TheHashOfAStoredRarEntryIsVerified)
 {
-    const QByteArray rar =
-        hashedRarOf("checked", QByteArray::fromHex("0a2c0208dcc419df7edc8f506db582341597ac2540d4f49c2332f3e2065f1680"));
+    const QByteArray content = "checked" + QByteArray("filling").repeated(200);
+    const QByteArray rar = hashedRarOf(
+        content.toStdString(), QByteArray::fromHex("37a402b05c5b8d2ee928ca153f5926fc5c1ce07b7b8499d4723eeaf883df26dc"));
     // On its own, under a compressor and inside a program.
     for (const QString command :
          {"cat a.rar", "gzip <a.rar", "printf MZ; head -c 65534 /dev/zero; cat a.rar; head -c 9999 /dev/zero"}) {
         SCOPED_TRACE(command.toStdString());
         writeFile("a.rar", rar);
         ASSERT_TRUE(Reading(writeFile("a", shell(command))).extractsCleanly());
-        EXPECT_EQ(readFile("out/f"), "checked");
+        EXPECT_EQ(readFile("out/f"), content);
         patchFile("a.rar", "checked", "changed");
         Reading damaged(writeFile("a", shell(command)));
         damaged.extract();

@@ -134,8 +134,9 @@ QByteArray summedCpioOf(const Members &members)
 
 QByteArray hashedRarOf(const std::string &content, const QByteArray &hash)
 {
+    const std::string size = Bytes().u8(0x80 | (content.size() & 0x7f)).u8(content.size() >> 7).str();
     Bytes file;
-    file.u8(2).u8(3).u8(35).u8(content.size()).u8(0).u8(content.size()).u8(0x20).u8(0).u8(0).u8(1).text("f");
+    file.u8(2).u8(3).u8(35).text(size).u8(0).text(size).u8(0x20).u8(0).u8(0).u8(1).text("f");
     file.u8(34).u8(2).u8(0).text(hash.toStdString());
     Bytes rar;
     rar.text("Rar!\x1a\x07\x01").u8(0).text(rarHeader(Bytes().u8(1).u16(0)));

@@ -41,7 +41,7 @@ QByteArray zipOf(const Members &members);
 /// The kind of cpio that states sums.
 QByteArray summedCpioOf(const Members &members);
 
-/// A RAR 5 of one file "f", with this BLAKE2sp hash in place of a CRC.
+/// A RAR 5 of one small file "f", with this BLAKE2sp hash in place of a CRC.
 QByteArray hashedRarOf(const std::string &content, const QByteArray &hash);
 
 /// These hold plain files only, and their paths are parted by backslashes.
