@@ -134,8 +134,7 @@ bool FileIntake::checkNames(const QList<QUrl> &urls)
     for (const QUrl &url : urls) {
         if (const std::optional<QString> name = undecodableName(url.toLocalFile())) {
             hideHUDMessage(m_page);
-            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(*name), HudType::Error,
-                           /*autoDisappear=*/false);
+            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(*name), HudType::Error);
             return false;
         }
     }
