@@ -2,6 +2,7 @@
 
 #include "archive-library/FreeNames.h"
 #include "archive-library/Logging.h"
+#include "archive-library/engine/Extractor.h"
 #include "platform/FileTree.h"
 #include "platform/StandardFolders.h"
 #include "platform/TypeLists.h"
@@ -125,6 +126,14 @@ bool QNFileControl::checkNameTypeForEXE(const QString &path)
 bool QNFileControl::checkNameTypeForDMS(const QString &path)
 {
     return pathExtension(path).toLower() == "dms";
+}
+
+QStringList QNFileControl::volumesOf(const QString &path)
+{
+    QStringList volumes;
+    for (const fs::path &volume : engine::volumesOf(toPath(path)))
+        volumes << fromPath(volume);
+    return volumes;
 }
 
 QString QNFileControl::humanReadableFileTypeForFileExtension(const QString &extension)

@@ -39,6 +39,8 @@ public:
     static bool checkNameTypeForArchive(const QString &path);
     static bool checkNameTypeForEXE(const QString &path);
     static bool checkNameTypeForDMS(const QString &path);
+    /// The volumes of the set that the file belongs to, by their headers. Just the file, unless the set is complete.
+    static QStringList volumesOf(const QString &path);
 
     static QString humanReadableFileTypeForFileExtension(const QString &extension);
     static QString humanReadableFileTypeForFileName(const QString &name);

@@ -36,6 +36,16 @@ std::vector<Item> readItems(const Backend &backend, Operation &operation)
     return items;
 }
 
+class Unattended : public ExtractorDelegate
+{
+    bool shouldStop() override { return false; }
+    std::string password() override { return {}; }
+    std::string encodingFor(const UndecodedNames &) override { return {}; }
+    bool shouldExtract(const Entry &) override { return false; }
+    void progress(double) override {}
+    void entryFinished(const Entry &, ResultCode) override {}
+};
+
 } // namespace
 
 struct Extractor::State
@@ -110,6 +120,14 @@ std::optional<std::int64_t> Extractor::parsedCount() const
 std::vector<std::filesystem::path> Extractor::volumes() const
 {
     return m_state->parseResult == Success ? m_state->archive.volumes : m_state->file.files();
+}
+
+std::vector<std::filesystem::path> volumesOf(const std::filesystem::path &file)
+{
+    std::vector volumes = {file};
+    Unattended delegate;
+    perform(delegate, [&](const Operation &operation) { volumes = findVolumes(Source(file), operation).files(); });
+    return volumes;
 }
 
 } // namespace engine

@@ -100,4 +100,8 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+/// The volumes of the set that the file belongs to, found without a password. Just the file, unless the set is
+/// complete.
+std::vector<std::filesystem::path> volumesOf(const std::filesystem::path &file);
+
 } // namespace engine

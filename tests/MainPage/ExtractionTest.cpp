@@ -223,6 +223,24 @@ TEST_F(Extraction, AFullDiskIsNotBlamedOnTheArchiveAndDoesNotCostIt)
     EXPECT_THAT(namesIn("work"), ElementsAre("docs.zip", "locked.zip"));
 }
 
+TEST_F(Extraction, ASetIsExtractedOnceHoweverManyOfItsVolumesAreChosen)
+{
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    writeFile("large.bin", randomBytes(100'000));
+    // The last two only have the names of volumes.
+    shell("zip -q -s 64k work/a.zip large.bin; 7zz a -px -v64k work/b.7z large.bin;"
+          "cd work; mv docs.zip c.part1.rar; cp c.part1.rar c.part2.rar; rm locked.zip");
+    extract({"work/a.z01", "work/a.zip", "work/b.7z.002", "work/b.7z.001", "work/c.part1.rar", "work/c.part2.rar"});
+    auto &prompt = waitForWindow<PasswordInputViewController>();
+    typeInto(prompt, "x");
+    pressIn(prompt, Qt::Key_Return);
+    waitForJobs();
+
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs", "docs(1)", "large(1).bin", "large.bin"));
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone, Status::readyToPreview, Status::extractingDone,
+                                        Status::readyToPreview, Status::extractingDone, Status::extractingDone));
+}
+
 TEST_F(Extraction, AMissingVolumeIsNamedAsTheCause)
 {
     writeFile("large.bin", randomBytes(200'000));

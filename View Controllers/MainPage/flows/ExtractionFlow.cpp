@@ -38,6 +38,35 @@ QString destinationFor(const QList<QNFile> &archives)
     return outermostFolder(folders);
 }
 
+struct Batch
+{
+    QStringList notePasswords;
+    /// Each archive with its saved password.
+    QList<std::pair<QNFile, std::optional<QString>>> jobs;
+    /// They need no job, as any one volume yields the whole set.
+    QList<QNFile> furtherVolumes;
+};
+
+/// Reads from disk and may wait for the keyring.
+Batch planBatch(const QList<QNFile> &archives)
+{
+    const QNPasswordManager &manager = QNPasswordManager::shared();
+    const bool mayShareSets = archives.size() > 1 && std::ranges::any_of(archives, &QNFile::isPartOfVolume);
+    Batch batch{.notePasswords = manager.retrievePasswordNotes()};
+    QStringList covered;
+    for (const QNFile &archive : archives) {
+        const FileObject &file = archive.fileObject;
+        if (covered.contains(file.path)) {
+            batch.furtherVolumes << archive;
+            continue;
+        }
+        batch.jobs.emplace_back(archive, manager.retrievePasswordMatching(file.name, file.size));
+        if (mayShareSets)
+            covered << QNFileControl::volumesOf(file.path);
+    }
+    return batch;
+}
+
 /// The library's own flag does not tell: it is clear after the cancel button, and set once the notes have been tried.
 bool wasCancelledByUser(const QNLAWrapper &wrapper, const LibraryQuestions &questions)
 {
@@ -148,16 +177,12 @@ void ExtractionFlow::start(const QList<QNFile> &archives, const QString &destina
     if (queued.isEmpty())
         return;
 
-    const auto lookUp = [queued] {
-        const QNPasswordManager &manager = QNPasswordManager::shared();
-        Passwords passwords{.notes = manager.retrievePasswordNotes()};
-        for (const QNFile &archive : queued)
-            passwords.saved << manager.retrievePasswordMatching(archive.fileObject.name, archive.fileObject.size);
-        return passwords;
-    };
-    runStep(lookUp, [this, queued, destination](const Passwords &passwords) {
-        for (qsizetype index = 0; index < queued.size(); ++index)
-            enqueueExtraction(queued[index], destination, passwords.saved[index], passwords.notes);
+    const auto plan = [queued] { return planBatch(queued); };
+    runStep(plan, [this, destination](const Batch &batch) {
+        for (const QNFile &volume : batch.furtherVolumes)
+            setState(volume, Status::readyToPreview, 0);
+        for (const auto &[archive, savedPassword] : batch.jobs)
+            enqueueExtraction(archive, destination, savedPassword, batch.notePasswords);
     });
 }
 

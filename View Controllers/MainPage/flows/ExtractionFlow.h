@@ -27,13 +27,6 @@ signals:
     void allSucceeded();
 
 private:
-    struct Passwords
-    {
-        QStringList notes;
-        /// One for each archive.
-        QList<std::optional<QString>> saved;
-    };
-
     QList<QNFile> archivesAmong(const QList<QNFile> &rows);
     void start(const QList<QNFile> &archives, const QString &destination);
     void enqueueExtraction(const QNFile &row, const QString &destination, const std::optional<QString> &savedPassword,

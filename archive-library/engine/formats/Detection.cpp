@@ -119,4 +119,10 @@ Archive openArchive(const Source &file, Operation &operation)
     return {openUncompressed(source, operation), source.files()};
 }
 
+Source findVolumes(const Source &file, const Operation &operation)
+{
+    const Source source = withOtherVolumes(file, operation);
+    return startsLikeRar(source.read(0, headSize)) ? findRarSet(file, operation).source : source;
+}
+
 } // namespace engine

@@ -14,4 +14,7 @@ struct Archive
 /// Finds the file's volumes and, by their content, the backend that reads them.
 Archive openArchive(const Source &file, Operation &operation);
 
+/// The volumes that `openArchive` would read.
+Source findVolumes(const Source &file, const Operation &operation);
+
 } // namespace engine

@@ -15,6 +15,7 @@ void expectSet(const QStringList &volumes, const std::function<void()> &expectFi
         Reading reading(volume, "secret");
         ASSERT_TRUE(reading.extractsCleanly());
         EXPECT_EQ(reading.volumes(), volumes);
+        EXPECT_EQ(volumesOf(volume.toStdString()).size(), volumes.size());
         expectFiles();
 
         ASSERT_TRUE(QFile::rename(volume, "away"));
