@@ -2,10 +2,10 @@
 
 #include "archive-library/QNFileControl.h"
 #include "archive-library/QNLAPreviewWrapper.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileTree.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <mutex>
 #include <set>
@@ -49,9 +49,7 @@ bool PreviewCache::prepare(const QByteArray &fingerprint) const
         return QDir().mkpath(m_folder);
 
     // What could not be dropped must not be recorded as fresh.
-    QSaveFile record(fingerprintPath());
-    return !QFile::exists(m_folder) && QDir().mkpath(m_folder) && record.open(QFile::WriteOnly) &&
-           record.write(fingerprint) >= 0 && record.commit();
+    return !QFile::exists(m_folder) && QDir().mkpath(m_folder) && replaceFile(fingerprintPath(), fingerprint);
 }
 
 void PreviewCache::drop() const

@@ -1,4 +1,5 @@
 #include "platform/SettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
@@ -63,4 +64,17 @@ TEST(SettingsStore, HoldsAChangeUntilItCanBeSaved)
     QFile::remove(obstacle);
     store.set(flag, true);
     EXPECT_EQ(SettingsStore("suite").value(count), 8);
+}
+
+TEST(SettingsStore, AFullDiskLeavesTheFileAsItWas)
+{
+    SettingsStore store("suite");
+    store.set(count, 8);
+    const QByteArray saved = readFile(suiteFile);
+    {
+        const FileSizeLimit limit(0);
+        store.set(flag, true);
+    }
+    EXPECT_EQ(readFile(suiteFile), saved);
+    EXPECT_TRUE(store.value(flag));
 }
