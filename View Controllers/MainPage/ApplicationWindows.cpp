@@ -4,6 +4,17 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+
+/// Wayland neither tells whether a window is minimised nor restores it for a program without the focus or a token.
+bool canOnlyShowAnew()
+{
+    return QApplication::platformName().startsWith("wayland") && !QApplication::activeWindow() &&
+           qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN");
+}
+
+} // namespace
+
 QList<QWidget *> ApplicationWindows::open()
 {
     QList<QWidget *> windows = QApplication::topLevelWidgets();
@@ -33,6 +44,8 @@ void ApplicationWindows::showAll()
 
 void ApplicationWindows::bringToFront(QWidget &window)
 {
+    if (canOnlyShowAnew() && !QApplication::activeModalWidget())
+        window.hide();
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
