@@ -43,6 +43,10 @@ FolderPopup::FolderPopup(Setting<QString> setting, const Texts &texts)
     m_popup->setFixedWidth(popupWidth);
     connect(m_popup, &QComboBox::activated, this, &FolderPopup::applyChoice);
 
+    // Or the window's height would twitch as the button comes and goes.
+    QSizePolicy keepingItsPlace = m_revealButton->sizePolicy();
+    keepingItsPlace.setRetainSizeWhenHidden(true);
+    m_revealButton->setSizePolicy(keepingItsPlace);
     m_revealButton->setIcon(QIcon(":/images/reveal-folder.svg"));
     m_revealButton->setAutoRaise(true);
     m_revealButton->setText(localized("FolderPopup.Reveal"_key));
