@@ -110,6 +110,8 @@ void Popover::updateShape()
 void Popover::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Under Wayland the mask shapes only the area that takes clicks.
+    painter.setClipRegion(mask());
     painter.fillRect(rect(), Colors::controlBorder.color());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Colors::controlBorder.color(), 2));
