@@ -45,8 +45,9 @@ QStringList argumentsFor(const Email &email)
 
 void runMailProgram(const QStringList &arguments, const std::function<void()> &failed)
 {
-    // It has no parent and no pipes, so a half-written message outlives the application.
-    auto *process = new QProcess;
+    // It has no pipes and its owner is never destroyed, so a half-written message outlives the application.
+    static auto *const owner = new QObject;
+    auto *process = new QProcess(owner);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     const auto finish = [process, failed](bool hasFailed) {

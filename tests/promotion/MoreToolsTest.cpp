@@ -8,16 +8,11 @@
 #include "tests/support/MakerServer.h"
 #include "tests/support/Support.h"
 
-// Inside the web engine there are leaks and a `delete` with the wrong size, none of which is ours to mend.
+// Inside the web engine there is a `delete` with the wrong size, which is not ours to mend.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char *__asan_default_options()
 {
     return "new_delete_type_mismatch=0";
-}
-
-extern "C" const char *__lsan_default_suppressions()
-{
-    return "leak:libQt6WebEngineCore\nleak:libfontconfig";
 }
 // NOLINTEND(bugprone-reserved-identifier)
 

@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+// Leaks inside the libraries we call: the web engine and its fonts, Qt PDF on a damaged file, and GIO when the keyring
+// is missing.
+extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:libQt6Pdf\nleak:g_malloc0";
+}
+
 namespace {
 
 /// Cuts the process off from the desktop of whoever runs the tests.
