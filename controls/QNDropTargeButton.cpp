@@ -1,6 +1,7 @@
 #include "controls/QNDropTargeButton.h"
 
 #include "controls/drawings/QNPCComponents.h"
+#include "platform/Localization.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Painting.h"
 
@@ -29,7 +30,7 @@ QStringList acceptLocalFiles(QDropEvent &event)
 
 QNDropTargeButton::QNDropTargeButton(QWidget *parent) : MouseHoverSensitiveButton(parent)
 {
-    setButtonTitle("Drag and drop \ufb01les here or click to add \ufb01les");
+    setButtonTitle(localized("QNDropTargeButton.Instruction"_key));
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
