@@ -47,9 +47,7 @@ protected:
     {
         if (isMoseHovering())
             fillRounded(painter, rect(), width() / 2.0, QColor(255, 255, 255, 50));
-        for (const qreal slope : {1, -1})
-            strokePolyline(painter, QRectF(rect()).center(), QList<QPointF>{{-4, -4 * slope}, {4, 4 * slope}},
-                           Qt::white, 1.6);
+        strokeCross(painter, QRectF(rect()).center(), Qt::white);
     }
 };
 

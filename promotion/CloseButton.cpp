@@ -15,7 +15,5 @@ void CloseButton::draw(QPainter &painter) const
 {
     if (underMouse())
         fillRounded(painter, rect(), controlRadius, isDown() ? Colors::pressedOverlay : Colors::hoverOverlay);
-    for (const qreal slope : {4, -4})
-        strokePolyline(painter, QRectF(rect()).center(), QPolygonF{{-4, -slope}, {4, slope}}, Colors::secondaryText,
-                       1.5);
+    strokeCross(painter, QRectF(rect()).center(), Colors::secondaryText);
 }

@@ -63,3 +63,9 @@ void strokePolyline(QPainter &painter, QPointF origin, const QPolygonF &points, 
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(points.translated(origin));
 }
+
+void strokeCross(QPainter &painter, QPointF center, const QColor &color)
+{
+    for (const qreal rise : {4, -4})
+        strokePolyline(painter, center, QList<QPointF>{{-4, -rise}, {4, rise}}, color, 1.6);
+}

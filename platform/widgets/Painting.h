@@ -27,3 +27,6 @@ void drawFocusRing(QPainter &painter, const QRectF &rect, qreal radius);
 
 /// A line through points given relative to `origin`, with round ends.
 void strokePolyline(QPainter &painter, QPointF origin, const QPolygonF &points, const QColor &color, qreal width);
+
+/// The small cross that closes or cancels.
+void strokeCross(QPainter &painter, QPointF center, const QColor &color);

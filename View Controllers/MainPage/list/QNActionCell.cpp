@@ -24,12 +24,6 @@ Progress determinate(double fraction)
     return {fraction, QString::asprintf("%.1f%%", fraction * 100)};
 }
 
-void drawCancelButton(QPainter &painter, const QRectF &button)
-{
-    strokePolyline(painter, button.center(), QPolygonF({{-4, -4}, {4, 4}}), Colors::actionButtonTint, 1.6);
-    strokePolyline(painter, button.center(), QPolygonF({{-4, 4}, {4, -4}}), Colors::actionButtonTint, 1.6);
-}
-
 void drawProgress(QPainter &painter, const QStyleOptionViewItem &cell, const Progress &progress)
 {
     constexpr int steps = 1000;
@@ -123,7 +117,7 @@ void QNActionCell::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     } else if (const auto *progress = std::get_if<Progress>(&look)) {
         drawProgress(*painter, option, *progress);
         if (progress->showsCancelButton)
-            drawCancelButton(*painter, button);
+            strokeCross(*painter, QRectF(button).center(), Colors::actionButtonTint);
         if (!progress->fraction && !m_nextFrame.isActive())
             m_nextFrame.start();
     }
