@@ -190,7 +190,7 @@ std::error_code walkTree(const fs::path &folder, const TreeVisitor &visit)
                 firstError = lastError();
             continue;
         }
-        const Walk next = visit(path + '/' + name, status);
+        const Walk next = visit(std::string(path).append("/").append(name), status);
         if (next == Walk::Stop)
             break;
         if (next == Walk::SkipFolder || !S_ISDIR(status.st_mode))
