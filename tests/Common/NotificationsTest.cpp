@@ -1,9 +1,12 @@
 #include "Common/notifications/NotificationsManager.h"
 #include "Common/settings/QNDefaults.h"
 #include "tests/support/Desktop.h"
+#include "tests/support/Files.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/Support.h"
+#include "tests/support/XServer.h"
 
+#include <QDBusConnectionInterface>
 #include <QSignalSpy>
 
 namespace {
@@ -53,4 +56,36 @@ TEST_F(Notifications, RemovingDropsOnlyTheScheduledOnesOfItsCategory)
     NotificationsManager::removeNotifications("kArchiveCategory");
     ASSERT_TRUE(waitForCount(1));
     EXPECT_EQ(desktop.notifications[0].title, "kept");
+}
+
+TEST(NotificationServer, ShowsTheResultAndItsButtonRevealsIt)
+{
+    const SessionBus bus;
+    const XServer screen;
+    Desktop fileManager(Desktop::Roles::fileManagerOnly);
+    // The server offers a notification's buttons through a menu program; this one picks the button and keeps the menu.
+    writeFile("pick", "#!/bin/sh\ntee menu | grep -m1 'Show in Folder'\n");
+    shell("chmod +x pick");
+    writeFile("dunstrc", "[global]\n    dmenu = " + homePath("pick").toUtf8() + "\n");
+    QProcess server;
+    server.start("dunst", {"-conf", homePath("dunstrc")});
+    ASSERT_TRUE(waitUntil([] {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.Notifications");
+    }));
+
+    const QSignalSpy openings(&NotificationsManager::shared(), &NotificationsManager::openMainWindow);
+    QNDefaults::set(Settings::sendNotification, true);
+    NotificationsManager::showExtractSuccessNotification("/out/the result");
+    const auto displayed = [] { return shell("dunstctl count displayed").trimmed(); };
+    ASSERT_TRUE(waitUntil([&] { return displayed() == "1"; }));
+
+    shell("dunstctl action 0");
+    ASSERT_TRUE(waitUntil([&] { return !fileManager.revealed.isEmpty(); }));
+    EXPECT_EQ(fileManager.revealed, QStringList{"/out/the result"});
+    EXPECT_EQ(openings.size(), 1);
+    EXPECT_THAT(readFile("menu").toStdString(), testing::HasSubstr("#Close (Extraction finished)"));
+    EXPECT_TRUE(waitUntil([&] { return displayed() == "0"; }));
+
+    server.terminate();
+    server.waitForFinished();
 }

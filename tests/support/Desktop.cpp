@@ -10,10 +10,11 @@ constexpr const char *schemes[] = {"file", "http", "https"};
 
 } // namespace
 
-Desktop::Desktop() : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "desktop"))
+Desktop::Desktop(Roles roles) : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, "desktop"))
 {
     m_bus.registerVirtualObject("/org/freedesktop", this, QDBusConnection::SubPath);
-    m_bus.registerService(notificationService);
+    if (roles == Roles::fileManagerAndNotifications)
+        m_bus.registerService(notificationService);
     m_bus.registerService("org.freedesktop.FileManager1");
 }
 

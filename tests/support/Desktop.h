@@ -16,7 +16,10 @@ public:
         QStringList actions;
     };
 
-    Desktop();
+    /// Leave the notifications to a real service that the test starts.
+    enum class Roles { fileManagerAndNotifications, fileManagerOnly };
+
+    explicit Desktop(Roles roles = Roles::fileManagerAndNotifications);
     ~Desktop() override;
 
     QStringList revealed;
