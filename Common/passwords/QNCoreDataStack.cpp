@@ -1,6 +1,7 @@
 #include "Common/passwords/QNCoreDataStack.h"
 
 #include "platform/Keyring.h"
+#include "platform/Log.h"
 
 #include <QLoggingCategory>
 
@@ -19,7 +20,8 @@ QNCoreDataStack::QNCoreDataStack(const QString &path, Keyring &keyring) : m_keyr
     PasswordFile file(path);
     auto rows = file.load();
     if (!rows) {
-        qCWarning(lcStore).noquote() << "Unresolved error " + file.lastError() + ", " + path;
+        // In the log, which goes with a support mail, since the saved passwords now seem lost to the user.
+        qCWarning(appLog).noquote() << "Unresolved error " + file.lastError() + ", " + path;
         return;
     }
     m_file = std::move(file);

@@ -1,5 +1,6 @@
 #include "Common/passwords/QNPasswordManager.h"
 #include "platform/Keyring.h"
+#include "platform/Log.h"
 #include "platform/StandardFolders.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Files.h"
@@ -225,6 +226,8 @@ TEST_F(PasswordStore, AFileThatCannotBeLoadedIsLeftAsItIs)
     EXPECT_THAT(run.manager.retrievePasswordNotes(), ElementsAre("A"));
     EXPECT_EQ(readFile(storePath()), damaged);
     EXPECT_TRUE(QFileInfo::exists(olderFolder("Parcelo")));
+    EXPECT_THAT(readFile(Log::logFilePath()).toStdString(),
+                testing::HasSubstr("Unresolved error file is not a database, " + storePath().toStdString()));
 }
 
 TEST_F(PasswordStore, MigrationImportsEachNoteOnceAndRemovesTheOlderFolders)
