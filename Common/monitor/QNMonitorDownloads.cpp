@@ -3,6 +3,7 @@
 #include "Common/grants/QNBookMarkCacher.h"
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/settings/QNDefaults.h"
+#include "platform/FileTree.h"
 #include "platform/MainThread.h"
 #include "platform/TypeLists.h"
 
@@ -14,16 +15,19 @@ namespace {
 
 using Names = QSet<QString>;
 
-Names archivesIn(const QString &folder)
+/// Nothing when the folder cannot be listed: counting it as empty would announce every archive again once it is back.
+std::optional<Names> archivesIn(const QString &folder)
 {
     static const QStringList supportMonitorArchiveType = readTypeList("MonitorArchiveType");
+    std::error_code error;
+    std::filesystem::directory_iterator entries(toPath(folder), error);
     Names archives;
-    const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QString &name : QDir(folder).entryList(everything, QDir::Unsorted)) {
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const QString name = fromPath(entries->path().filename());
         if (supportMonitorArchiveType.contains(pathExtension(name)))
             archives << name;
     }
-    return archives;
+    return error ? std::nullopt : std::optional(archives);
 }
 
 } // namespace
@@ -49,13 +53,16 @@ struct QNMonitorDownloads::Watch : std::enable_shared_from_this<Watch>
         });
     }
 
-    void take(const Names &archives)
+    void take(const std::optional<Names> &listed)
     {
+        monitorTimer.start();
+        if (!listed)
+            return;
+        const Names &archives = *listed;
         QStringList paths;
         for (const QString &name : arrivals(downloadsZipFiles.value_or(archives), archives))
             paths << QDir::cleanPath(folder + '/' + name);
         downloadsZipFiles = archives;
-        monitorTimer.start();
         if (!paths.isEmpty())
             emit NotificationCenter::shared().QNMonitorDownloadsNewArchiveFile(paths);
     }

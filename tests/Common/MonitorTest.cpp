@@ -46,3 +46,23 @@ TEST(Monitor, AnnouncesEachArchiveThatArrivesInAGrantedFolderOnce)
     const auto only = [](const QString &name) { return QVariantList{QStringList{homePath("Downloads/" + name)}}; };
     EXPECT_EQ(QList(announced), QList({only("first.zip"), only("second.7z"), only("third.rar")}));
 }
+
+TEST(Monitor, AFolderThatIsAwayForAWhileBringsNoOldArchiveBack)
+{
+    const QSignalSpy announced(&NotificationCenter::shared(), &NotificationCenter::QNMonitorDownloadsNewArchiveFile);
+    QNMonitorDownloads monitor(std::chrono::milliseconds(5));
+    writeFile("Downloads/old.zip", "");
+    QNDefaults::set(Settings::downloadFolder, homePath("Downloads"));
+    QNBookMarkCacher::shared().store({QUrl::fromLocalFile(homePath("Downloads"))});
+    monitor.startMonitoring();
+    ASSERT_TRUE(waitUntil([&] { return monitor.isWatching(); }));
+
+    // As on a drive that is unplugged and plugged in again.
+    shell("mv Downloads Away");
+    EXPECT_FALSE(waitUntil([&] { return !announced.isEmpty(); }, 300));
+    shell("mv Away Downloads");
+    writeFile("Downloads/new.zip", "");
+    ASSERT_TRUE(waitUntil([&] { return !announced.isEmpty(); }));
+    EXPECT_FALSE(waitUntil([&] { return announced.size() > 1; }, 300));
+    EXPECT_EQ(QList(announced), QList({QVariantList{QStringList{homePath("Downloads/new.zip")}}}));
+}
