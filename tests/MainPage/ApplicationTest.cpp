@@ -11,6 +11,7 @@
 #include "tests/support/XServer.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,10 +29,20 @@ protected:
         shell("echo one >1.txt; echo two >2.txt; zip -q work/one.zip 1.txt; zip -q 'work/#2 %41.zip' 2.txt");
     }
 
-    void start(const QString &archive)
+    void start(const QStringList &arguments)
     {
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(programPath("VelmoCrateon"), {archive});
+        program.start(programPath("VelmoCrateon"), arguments);
+    }
+
+    /// Whether the window manager keeps the main window out of the task bar, once the window is on screen.
+    static std::optional<bool> skipsTaskBar()
+    {
+        const QByteArray state = shell("w=$(xdotool search --name '^Velmo Crateon$' 2>/dev/null | head -1) || true; "
+                                       "[ -z \"$w\" ] || xprop -id $w _NET_WM_STATE 2>/dev/null || true");
+        if (!state.startsWith("_NET_WM_STATE(ATOM)"))
+            return std::nullopt;
+        return state.contains("_NET_WM_STATE_SKIP_TASKBAR");
     }
 
     XServer display;
@@ -45,7 +56,7 @@ TEST_F(Program, ExtractsItsArgumentAndThoseOfASecondStart)
     const SessionBus bus;
     const Desktop desktop;
     const QString stale = writeFile(".cache/VelmoCrateon/tmp-VelmoCrateon/stale", "");
-    start("work/one.zip");
+    start({"work/one.zip"});
     ASSERT_TRUE(waitUntil([&] { return desktop.revealed.size() == 1; }));
     EXPECT_EQ(readFile("work/1.txt"), "one\n");
     EXPECT_FALSE(QFile::exists(stale));
@@ -68,7 +79,7 @@ TEST_F(Program, RunsWithoutABusAndCleansUpWhenItsDisplayGoes)
     shell("echo intact >3.txt; zip -q0 work/damaged.zip 1.txt 3.txt");
     patchFile("work/damaged.zip", "intact", "broken");
     const QStringList before = namesIn("work");
-    start("work/damaged.zip");
+    start({"work/damaged.zip"});
     ASSERT_TRUE(waitUntil([&] { return namesIn("work") != before; }));
     display.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));
@@ -83,11 +94,65 @@ TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalNam
     shell("head -c 8M /dev/zero | bzip2 -1 >piece; cat $(printf 'piece %.0s' {1..2000}) >work/slow.bin.bz2");
     writeFile("work/slow.bin", "earlier");
     const QByteArray visibleFiles = shell("cksum work/*");
-    start("work/slow.bin.bz2");
+    start({"work/slow.bin.bz2"});
     ASSERT_TRUE(waitUntil([] { return !shell("find work -type f -size +1M").isEmpty(); }));
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(shell("cksum work/*"), visibleFiles);
+}
+
+TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
+{
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    QProcess windowManager;
+    windowManager.start("openbox", {});
+    const auto startStatusArea = [](QProcess &area) {
+        area.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request"});
+        ASSERT_TRUE(area.waitForStarted());
+    };
+    QProcess statusArea;
+    startStatusArea(statusArea);
+    start({});
+    ASSERT_TRUE(waitUntil([] { return skipsTaskBar() == false; }));
+
+    const QRegularExpression icon(R"("VelmoCrateon": \("VelmoCrateon".*\s\+(\d+)\+(\d+)\n)");
+    QRegularExpressionMatch found;
+    ASSERT_TRUE(waitUntil([&] {
+        found = icon.match(shell("p=$(xdotool search --name '^panel$' 2>/dev/null | head -1) || true; [ -z \"$p\" ] || "
+                                 "xwininfo -tree -id $p"));
+        return found.hasMatch();
+    })) << "no icon in the status area";
+    const auto visibleWindows = [] {
+        return shell("xdotool search --onlyvisible --class VelmoCrateon 2>/dev/null || true").count('\n');
+    };
+    const qsizetype before = visibleWindows();
+    shell(QString("xdotool mousemove %1 %2 click 1")
+              .arg(found.captured(1).toInt() + 8)
+              .arg(found.captured(2).toInt() + 8));
+    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; })) << "the menu";
+
+    // As a user would: close the menu, open the settings and tick the third box.
+    shell(
+        "xdotool key Escape; xdotool search --name '^Velmo Crateon$' windowactivate --sync; xdotool key ctrl+comma; "
+        "xdotool search --sync --onlyvisible --name '^Settings$' windowactivate --sync; xdotool key Tab Tab Tab space");
+    EXPECT_TRUE(waitUntil([] { return skipsTaskBar() == true; }));
+    EXPECT_TRUE(
+        readFile(".config/VelmoCrateon/com.dorvane.mac.utility.zip.json").contains(R"("enableHideDockerIcon": true)"));
+
+    // Nothing else would bring the windows back.
+    statusArea.kill();
+    statusArea.waitForFinished();
+    EXPECT_TRUE(waitUntil([] { return skipsTaskBar() == false; }));
+    QProcess laterStatusArea;
+    startStatusArea(laterStatusArea);
+    EXPECT_TRUE(waitUntil([] { return skipsTaskBar() == true; }));
+
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(60'000));
+    laterStatusArea.kill();
+    windowManager.kill();
+    laterStatusArea.waitForFinished();
+    windowManager.waitForFinished();
 }
 
 TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRecorded)

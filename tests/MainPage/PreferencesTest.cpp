@@ -4,11 +4,16 @@
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
 #include "View Controllers/MainPage/welcome/QNPageController.h"
+#include "browser/ArchivePreviewWindowController.h"
 #include "controls/MouseHoverSensitive.h"
 #include "controls/Popover.h"
 #include "preferences/PreferenceWindowController.h"
 
 #include <QComboBox>
+#include <QMessageBox>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -95,6 +100,40 @@ TEST_F(Preferences, TheNextExtractionFollowsTheExtractionPane)
     waitForJobs();
     shell("diff -r docs Out/docs");
     EXPECT_THAT(namesIn(".local/share/Trash/files"), ElementsAre("docs.zip"));
+}
+
+TEST_F(Preferences, TheNextCompressionFollowsTheCompressionPane)
+{
+    writeFile("work/report/data.bin", randomBytes(2'500'000));
+    QWidget &preferences = openTab("PreferenceTabViewController.compressionItem"_key);
+    chooseFolder(preferences, Settings::filesCompressFolder, "Archives");
+    QTest::keyClick(preferences.findChild<QSlider *>(Settings::compressionLevel.key), Qt::Key_Home);
+    clickButton(preferences, "PreferenceCompressVC.compressionTypesSettingsSplitVolumeLabel"_key);
+    pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
+    auto &volumeSize = *preferences.findChild<QSpinBox *>(Settings::eachVolumeSize.key);
+    volumeSize.selectAll();
+    QTest::keyClicks(&volumeSize, "1");
+    clickButton(preferences, "PreferenceCompressVC.onCompressionFinishedRevealInFinderLabel"_key);
+
+    select({"work/report"});
+    page.footerViewController->compressButton->click();
+    auto &sheet = waitForWindow<ConfirmCompressionViewController>();
+    EXPECT_EQ(sheet.compressLevelSlider->value(), 1);
+    pressIn(sheet, Qt::Key_Return);
+    waitForJobs();
+
+    EXPECT_EQ(readFile("Archives/report.z01").size(), 1'000'000);
+    shell("cd Archives; zip -qs 0 report.zip --out whole.zip; unzip -q whole.zip; cmp report/data.bin "
+          "../work/report/data.bin");
+    EXPECT_THAT(revealed(), IsEmpty());
+}
+
+TEST_F(Preferences, AnAddedArchiveIsBrowsedOnceTheGeneralPaneSaysSo)
+{
+    QWidget &preferences = openTab("PreferenceTabViewController.generalItem"_key);
+    pickItem(*preferences.findChild<QComboBox *>(Settings::addFileBehavior.key), 1);
+    page.addFiles(urlsOf({"work/docs.zip"}));
+    EXPECT_EQ(waitForWindow<ArchivePreviewWindowController>().windowTitle(), "docs.zip");
 }
 
 TEST_F(Preferences, TheFirstLaunchShowsTheWelcomeWindowAndTipsBringsItBack)

@@ -10,6 +10,7 @@
 #include "tests/support/Support.h"
 
 #include <QFileDialog>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace {
@@ -58,7 +59,12 @@ TEST_F(StatusItemTest, WatchingWithoutAFolderLeadsThroughTheGrantViewToAWatchedF
     const QSignalSpy statusChanges(&NotificationCenter::shared(), &NotificationCenter::QNMonitorStatusChanged);
     const QSignalSpy folderChanges(&NotificationCenter::shared(), &NotificationCenter::QNMonitorFolderChanged);
     clickAndChoose("Watch the Download Folder");
-    clickButton(waitForWindow<Popover>(), "QNMonitorSetupViewController.okButton"_key);
+    Popover &grant = waitForWindow<Popover>();
+    // Without a status area there is no icon to point at.
+    const QRect screen = grant.screen()->availableGeometry();
+    EXPECT_EQ(grant.geometry().top(), screen.top());
+    EXPECT_NEAR(grant.geometry().right(), screen.right(), 4);
+    clickButton(grant, "QNMonitorSetupViewController.okButton"_key);
     EXPECT_FALSE(visibleWindow<Popover>());
 
     chooseInFolderPanel(makeFolder("Incoming"));
