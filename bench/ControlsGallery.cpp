@@ -2,6 +2,7 @@
 // Usage: [QT_SCALE_FACTOR=1.5] controls-gallery PICTURE.png [LANGUAGE]
 
 #include "controls/DarkAwareView.h"
+#include "controls/MouseHoverSensitive.h"
 #include "controls/PlateButtons.h"
 #include "controls/ProgressHUD.h"
 #include "controls/QNDropTargeButton.h"
@@ -162,14 +163,22 @@ void addDrawnControls(Page &page)
 
 void addHuds(Page &page)
 {
-    const auto addMessage = [&](int width, int height, HudType type, const QString &text) {
+    // The close button is in a different state on each.
+    const auto addMessage = [&](int width, int height, HudType type, const QString &text, State state) {
         auto *host = sized(new QWidget, width, height);
-        showHUDMessage(host, text, type, false);
-        page.add(host, State::normal, 600);
+        auto *hud = new QNMessageHUD(host);
+        hud->text = text;
+        hud->type = type;
+        hud->show();
+        auto *closeButton = hud->findChild<MouseHoverSensitiveButton *>();
+        host->setFocusProxy(closeButton);
+        closeButton->setMoseHovering(state == State::hovered);
+        page.add(host, state == State::focused ? state : State::normal, 600);
     };
-    addMessage(540, 50, HudType::Info, "The archive was moved to the Trash.");
-    addMessage(380, 50, HudType::Warning, "正在压缩的文件无法移除。");
-    addMessage(930, 80, HudType::Error, "Could not write to /home/ada" + QString("/a_long_folder_name").repeated(8));
+    addMessage(540, 50, HudType::Info, "The archive was moved to the Trash.", State::normal);
+    addMessage(380, 50, HudType::Warning, "正在压缩的文件无法移除。", State::hovered);
+    addMessage(930, 80, HudType::Error, "Could not write to /home/ada" + QString("/a_long_folder_name").repeated(8),
+               State::focused);
 
     using enum ProgressHUDMode;
     for (const ProgressHUDMode mode : {indeterminate, determinate, info, success, error, text}) {

@@ -49,6 +49,9 @@ protected:
             fillRounded(painter, rect(), width() / 2.0, QColor(255, 255, 255, 50));
         strokeCross(painter, QRectF(rect()).center(), Qt::white);
     }
+
+    // The same round shape as the hover look.
+    void drawFocus(QPainter &painter) const override { drawFocusRing(painter, rect(), width() / 2.0); }
 };
 
 QRect centredSquare(int side, int x, int y)

@@ -12,8 +12,9 @@ constexpr int defaultInterval = 3;
 
 qint64 RatingSchedule::threshold(int alreadyAsked, int interval)
 {
-    // Both factors stop at 32 bits, so their product cannot overflow.
-    return (qint64(alreadyAsked) + 1) * (interval == 0 ? defaultInterval : interval);
+    // Both factors stop at 32 bits, so their product cannot overflow. An interval below 1 would put a prompt at
+    // every start, whatever the count.
+    return (qint64(alreadyAsked) + 1) * (interval < 1 ? defaultInterval : interval);
 }
 
 bool RatingSchedule::takeDuePrompt()

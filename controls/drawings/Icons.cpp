@@ -1,5 +1,6 @@
 #include "controls/drawings/Icons.h"
 
+#include <QPainter>
 #include <QTextStream>
 
 #include <cmath>
@@ -14,6 +15,12 @@ constexpr Placement fromTop(qreal distance)
 }
 
 } // namespace
+
+QPointF nearestDevicePixel(const QPainter &painter, QPointF point)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    return toDevice.inverted().map(QPointF(toDevice.map(point).toPoint()));
+}
 
 qreal Placement::within(qreal start, qreal length) const
 {

@@ -2,6 +2,8 @@
 
 #include <QPainterPath>
 
+class QPainter;
+
 /// How an icon of fixed size is placed along one axis of a frame: it gets `share` of the spare room, rounded down
 /// after adding `bias`, and is then moved by `offset`.
 struct Placement
@@ -25,6 +27,9 @@ struct Icon
     QPointF origin(const QRectF &frame) const;
     QPainterPath path(QPointF origin = {}) const;
 };
+
+/// An icon that starts between two pixels has blurred edges all round, so its origin moves to the nearest one.
+QPointF nearestDevicePixel(const QPainter &painter, QPointF point);
 
 namespace Icons {
 

@@ -10,7 +10,7 @@ namespace {
 void fillIcon(QPainter &painter, const QRectF &frame, const Icon &icon, const QColor &color)
 {
     const PainterScope scope(painter);
-    painter.fillPath(icon.path(icon.origin(frame)), color);
+    painter.fillPath(icon.path(nearestDevicePixel(painter, icon.origin(frame))), color);
 }
 
 /// A hairline round the fill gives thin shapes some weight. A whole pixel would close the gaps between letters.
@@ -19,12 +19,14 @@ void fillAndOutlineIcon(QPainter &painter, const QRectF &frame, const Icon &icon
     const PainterScope scope(painter);
     painter.setPen(QPen(color, 0.25, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
     painter.setBrush(color);
-    painter.drawPath(icon.path(icon.origin(frame)));
+    painter.drawPath(icon.path(nearestDevicePixel(painter, icon.origin(frame))));
 }
 
-void drawArrowInRing(QPainter &painter, QPointF origin, const QColor &color)
+/// The arrow is placed on a pixel of its own, apart from the letters beneath it, so that both stay sharp.
+void drawArrowInRing(QPainter &painter, QPointF exactOrigin, const QColor &color)
 {
     const PainterScope scope(painter);
+    const QPointF origin = nearestDevicePixel(painter, exactOrigin);
     QPainterPath ring;
     ring.addEllipse(QRectF(origin, QSizeF(20, 20)));
     painter.strokePath(ring, QPen(color, 2.2));

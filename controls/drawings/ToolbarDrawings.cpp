@@ -16,13 +16,6 @@ constexpr qreal wideCornerShare = 5.0 / 86;
 constexpr qreal cornerHeightShare = 5.0 / 45;
 constexpr qreal titleStripHeight = 18;
 
-/// An icon that starts between two pixels has blurred edges all round.
-QPointF nearestDevicePixel(const QPainter &painter, QPointF point)
-{
-    const QTransform toDevice = painter.deviceTransform();
-    return toDevice.inverted().map(QPointF(toDevice.map(point).toPoint()));
-}
-
 void drawToolbarButton(QPainter &painter, const QRectF &frame, const ToolbarLook &look, const Icon &icon,
                        const QColor &iconColor, qreal cornerShare = usualCornerShare)
 {

@@ -40,8 +40,8 @@ TEST(RatingPrompt, ComesOncePerLaunchUntilTheThresholdPassesTheCount)
     {
         int extractions, interval, askedBefore, prompts;
     } cases[] = {
-        {2, 0, 0, 0},  {3, 0, 0, 1},   {5, 0, 1, 0},         {10, 3, 0, 3},
-        {12, 3, 3, 1}, {19, 10, 0, 1}, {100, INT_MAX, 1, 0}, {100, 3, INT_MAX, 0},
+        {2, 0, 0, 0},   {3, 0, 0, 1},  {5, 0, 1, 0},         {10, 3, 0, 3},        {12, 3, 3, 1},
+        {19, 10, 0, 1}, {5, -4, 0, 1}, {100, INT_MAX, 1, 0}, {100, 3, INT_MAX, 0},
     };
     for (const auto &[extractions, interval, askedBefore, prompts] : cases) {
         QNDefaults::set(Settings::unarchiveCounter, extractions);

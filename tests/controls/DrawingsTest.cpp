@@ -4,6 +4,8 @@
 #include "tests/controls/Pixels.h"
 #include "tests/support/Support.h"
 
+#include <functional>
+
 using namespace QNPCComponents;
 
 TEST(Drawings, FitIntoATarget)
@@ -85,22 +87,43 @@ TEST(Drawings, ToolbarIconsHaveTheirColoursAndHoles)
     }
 }
 
-TEST(Drawings, ToolbarIconsStartOnAWholePixelAtEveryScale)
+TEST(Drawings, IconsStartOnAWholePixelAtEveryScale)
 {
     const ToolbarLook look{.bgNormal = Qt::transparent, .tintColor = Qt::blue};
-    for (const qreal scale : {1.0, 1.5, 2.0}) {
-        const QImage image = picture(
-            {68, 46},
-            [&](QPainter &painter) {
-                drawMoreToolsWithFrame(painter, {0, 0, 68, 45}, look);
-            },
-            scale);
-        const int y = int(13 * scale);
-        int x = 0;
-        while (x < image.width() - 1 && qAlpha(image.pixel(x, y)) == 0)
-            ++x;
-        EXPECT_EQ(qAlpha(image.pixel(x, y)), 255) << scale;
-        EXPECT_NEAR(x / scale, 23.5, 0.5);
+    const struct
+    {
+        std::function<void(QPainter &)> draw;
+        QSize size;
+        qreal y;
+        qreal leftEdge;
+    } cases[] = {
+        {[&](QPainter &painter) {
+             drawMoreToolsWithFrame(painter, {0, 0, 68, 45}, look);
+         },
+         {68, 46},
+         13,
+         23.5},
+        // The left stem of the N, which its drawing places half a point off the pixels.
+        {[](QPainter &painter) {
+             drawRealCompressedFileActionWithFrame(painter, {0, 0, 40, 40}, Qt::blue);
+         },
+         {40, 40},
+         35,
+         8.5},
+    };
+    for (const auto &row : cases) {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "row " << &row - cases << " at " << scale);
+            const QImage image = picture(row.size, row.draw, scale);
+            const int y = int(row.y * scale);
+            int x = 0;
+            while (x < image.width() - 1 && qAlpha(image.pixel(x, y)) <= 128)
+                ++x;
+            EXPECT_EQ(qAlpha(image.pixel(x, y)), 255);
+            // At most the thin outline that some icons have.
+            EXPECT_LE(qAlpha(image.pixel(x - 1, y)), 80);
+            EXPECT_NEAR(x / scale, row.leftEdge, 0.5);
+        }
     }
 }
 
