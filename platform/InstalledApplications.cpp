@@ -39,6 +39,11 @@ bool InstalledApplications::launch(const QUrl &desktopEntry, const QList<QUrl> &
     g_autoptr(GError) error = nullptr;
     const bool isLaunched = g_app_info_launch_uris(G_APP_INFO(entry), uris, nullptr, &error);
     g_list_free_full(uris, g_free);
+    // An entry that the bus activates is sent a message that GLib only queues; a caller about to exit would lose it.
+    if (g_desktop_app_info_get_boolean(entry, "DBusActivatable")) {
+        if (g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr))
+            g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+    }
     if (error)
         qWarning() << "Cannot launch" << desktopEntry << error->message;
     return isLaunched;
