@@ -301,6 +301,13 @@ TEST(Password, ARejectedOneIsTriedInTheLanguagesEncodings)
     EXPECT_FALSE(wrong.run({.file = "locked.zip", .pwd = "違う"}).success);
     EXPECT_TRUE(wrong.wrapper->inputPwdStruct().pwdFailedBreak);
     EXPECT_EQ(namesIn("out").size(), 2);
+
+    // Several items lie right inside the folder, as they do when the first password fits.
+    writeFile("more.txt", "more");
+    shell("zip -q -P \"$(printf 秘密 | iconv -t EUC-JP)\" two.zip secret.txt more.txt");
+    const QString two = ExtractionJob().run({.file = "two.zip", .pwd = "秘密"}).path;
+    EXPECT_EQ(two, homePath("out/two"));
+    EXPECT_THAT(treeOf(two), ElementsAre("more.txt", "secret.txt"));
 }
 
 TEST(Password, TheRetrysFolderIsNamedAfterTheSet)
