@@ -69,13 +69,14 @@ std::optional<QString> QNLAWrapper::ExtractionRun::deliver() const
     const std::size_t topLevelCount = itemsIn(m_enclosingFolder).size();
     if (topLevelCount == 0)
         return std::nullopt;
-    const fs::path &holder = topLevelCount == 1 ? m_enclosingFolder : m_hiddenFolder.path();
-    if (!isRetry())
+    if (!isRetry()) {
+        const fs::path &holder = topLevelCount == 1 ? m_enclosingFolder : m_hiddenFolder.path();
         return QNFileControl::finalyzeProcessContentsOfDir(fromPath(holder), m_job.desDir);
+    }
 
-    // A retry's result is always a folder named after the archive.
+    // A retry's result is always a folder named after the archive, with the entries right inside it.
     const fs::path name = asFolderName(toPath(getFileNameFromPath(m_job.file)));
-    const auto folder = moveToFreeName(holder, toPath(m_job.desDir) / name, Numbering::AtEnd);
+    const auto folder = moveToFreeName(m_enclosingFolder, toPath(m_job.desDir) / name, Numbering::AtEnd);
     if (!folder)
         return std::nullopt;
     utimensat(AT_FDCWD, folder->c_str(), nullptr, AT_SYMLINK_NOFOLLOW);

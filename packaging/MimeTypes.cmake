@@ -16,6 +16,7 @@ set(archiveTypes
     application/x-lz4-compressed-tar
     application/x-lzip
     application/x-lzip-compressed-tar
+    application/x-lzma
     application/x-lzma-compressed-tar
     application/x-tar
     application/x-tarz

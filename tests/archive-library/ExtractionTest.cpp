@@ -184,6 +184,16 @@ TEST(Extraction, AStopIsNeverLost)
     };
     EXPECT_FALSE(stoppedWhileAsking.run({.file = "locked.zip", .tryPasswords = {"right"}}).success);
     EXPECT_THAT(namesIn("out"), IsEmpty());
+
+    // The password fits only in the second encoding of the retry, which is stopped after its first entry.
+    QLocale::setDefault(QLocale("ja_JP"));
+    writeFile("more.txt", "more");
+    shell("zip -q -P \"$(printf 秘密 | iconv -t EUC-JP)\" retried.zip secret.txt more.txt");
+    ExtractionJob stoppedInTheRetry;
+    stoppedInTheRetry.delegate->afterEntry = [](QNLAWrapper &wrapper) { wrapper.isStop = true; };
+    const auto result = stoppedInTheRetry.run({.file = "retried.zip", .pwd = "秘密"});
+    EXPECT_FALSE(result.success || result.cancelled);
+    EXPECT_THAT(namesIn("out"), IsEmpty());
 }
 
 TEST(Extraction, ShuttingDownEndsAJobThatWaitsForAnAnswer)
@@ -291,6 +301,13 @@ TEST(Password, ARejectedOneIsTriedInTheLanguagesEncodings)
     EXPECT_FALSE(wrong.run({.file = "locked.zip", .pwd = "違う"}).success);
     EXPECT_TRUE(wrong.wrapper->inputPwdStruct().pwdFailedBreak);
     EXPECT_EQ(namesIn("out").size(), 2);
+
+    // Several items lie right inside the folder, as they do when the first password fits.
+    writeFile("more.txt", "more");
+    shell("zip -q -P \"$(printf 秘密 | iconv -t EUC-JP)\" two.zip secret.txt more.txt");
+    const QString two = ExtractionJob().run({.file = "two.zip", .pwd = "秘密"}).path;
+    EXPECT_EQ(two, homePath("out/two"));
+    EXPECT_THAT(treeOf(two), ElementsAre("more.txt", "secret.txt"));
 }
 
 TEST(Password, TheRetrysFolderIsNamedAfterTheSet)

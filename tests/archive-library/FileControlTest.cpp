@@ -42,7 +42,7 @@ TEST(FileControl, AForcedCopyNeverDestroysItsSource)
 
 TEST(FileControl, TellsKindsByExtension)
 {
-    for (const char *name : {"a.zip", "a.ZIP", "/x/a.tar.gz", "a.tar.Z", "a.7z.012", "a.z01", "a.R00"})
+    for (const char *name : {"a.zip", "a.ZIP", "/x/a.tar.gz", "a.tar.Z", "a.LZMA", "a.7z.012", "a.z01", "a.R00"})
         EXPECT_TRUE(QNFileControl::checkNameTypeForArchive(name)) << name;
     for (const char *name : {"a.Zip", "zip", ".zip", "a.zip/b", "a.docx", "a.000"})
         EXPECT_FALSE(QNFileControl::checkNameTypeForArchive(name)) << name;
