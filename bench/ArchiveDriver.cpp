@@ -4,6 +4,7 @@
 #include "archive-library/QNLAPreviewWrapper.h"
 #include "archive-library/QNLAWrapper.h"
 #include "archive-library/engine/TextEncodings.h"
+#include "platform/FileTree.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ public:
             .compeleteBlock =
                 [](bool success, bool cancelled, const QString &path, QNLAWrapper &wrapper) {
                     if (success)
-                        succeed(path.toStdString() + '\n');
+                        succeed(toPath(path).native() + '\n');
                     else
                         fail(cancelled ? "a password is needed" : describe(wrapper.extractError));
                 },
@@ -85,7 +86,7 @@ public:
             .compeleteBlock =
                 [](bool success, bool, const QString &path, QNLAWrapper &) {
                     if (success)
-                        succeed(path.toStdString() + '\n');
+                        succeed(toPath(path).native() + '\n');
                     else
                         fail("the zip could not be written");
                 },
@@ -151,7 +152,11 @@ int main(int argc, char **argv)
     options.addHelpOption();
     options.addPositionalArgument("verb", "extract ARCHIVE DIR\nlist ARCHIVE\nzip OUT.zip ITEM...");
     options.addOptions({passwordOption, encodingOption, levelOption, volumeSizeOption, aesOption});
-    options.process(application);
+    // Qt's own list of the arguments would lose the bytes of a name that is not UTF-8.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << fromPath(argv[index]);
+    options.process(arguments);
     try {
         return run(options);
     } catch (const std::exception &error) {

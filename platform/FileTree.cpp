@@ -1,6 +1,6 @@
 #include "platform/FileTree.h"
 
-#include <QFile>
+#include <QByteArrayView>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,14 +140,86 @@ std::error_code renameExclusively(const fs::path &from, const fs::path &to)
 
 } // namespace
 
+namespace {
+
+/// A byte that is not part of valid UTF-8 travels as this lone surrogate plus its value.
+constexpr char16_t escapeBase = 0xdc00;
+
+bool isEscapedByte(const QString &text, qsizetype position)
+{
+    const QChar character = text[position];
+    return character.unicode() >= escapeBase + 0x80 && character.unicode() <= escapeBase + 0xff &&
+           (position == 0 || !text[position - 1].isHighSurrogate());
+}
+
+/// The length of the UTF-8 sequence at the start of `bytes`, or 0 when it is not valid there.
+size_t sequenceLength(std::string_view bytes)
+{
+    const auto at = [&](size_t index) { return index < bytes.size() ? uint8_t(bytes[index]) : 0; };
+    const uint8_t lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    // Overlong forms, surrogates and code points past U+10FFFF are refused through the second byte's range.
+    size_t length = 0;
+    uint8_t lowest = 0x80;
+    uint8_t highest = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        lowest = lead == 0xe0 ? 0xa0 : lowest;
+        highest = lead == 0xed ? 0x9f : highest;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        lowest = lead == 0xf0 ? 0x90 : lowest;
+        highest = lead == 0xf4 ? 0x8f : highest;
+    } else {
+        return 0;
+    }
+    if (at(1) < lowest || at(1) > highest)
+        return 0;
+    for (size_t index = 2; index < length; ++index) {
+        if (at(index) < 0x80 || at(index) > 0xbf)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
 fs::path toPath(const QString &path)
 {
-    return QFile::encodeName(path).toStdString();
+    std::string bytes;
+    bytes.reserve(path.size());
+    qsizetype runStart = 0;
+    for (qsizetype position = 0; position < path.size(); ++position) {
+        if (!isEscapedByte(path, position))
+            continue;
+        bytes += QStringView(path).sliced(runStart, position - runStart).toUtf8().toStdString();
+        bytes += char(path[position].unicode() - escapeBase);
+        runStart = position + 1;
+    }
+    bytes += QStringView(path).sliced(runStart).toUtf8().toStdString();
+    return bytes;
 }
 
 QString fromPath(const fs::path &path)
 {
-    return QFile::decodeName(path.c_str());
+    const std::string_view bytes = path.native();
+    if (QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    QString text;
+    size_t runStart = 0;
+    for (size_t position = 0; position < bytes.size();) {
+        if (const size_t length = sequenceLength(bytes.substr(position))) {
+            position += length;
+            continue;
+        }
+        text += QString::fromUtf8(bytes.substr(runStart, position - runStart));
+        text += QChar(char16_t(escapeBase + uint8_t(bytes[position])));
+        runStart = ++position;
+    }
+    return text + QString::fromUtf8(bytes.substr(runStart));
 }
 
 bool itemExists(const fs::path &path)

@@ -12,6 +12,8 @@
 // Operations on trees that came out of archives: they never follow a symbolic link, whatever it points to, and work
 // at any depth, with names that need not be UTF-8.
 
+/// A name's bytes that are not UTF-8 travel in the QString as the lone surrogates U+DC80 to U+DCFF, which no valid
+/// UTF-8 holds, so that such a name comes back unchanged. Qt's own conversion would replace them.
 std::filesystem::path toPath(const QString &path);
 QString fromPath(const std::filesystem::path &path);
 

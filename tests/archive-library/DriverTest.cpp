@@ -43,3 +43,15 @@ TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
     ASSERT_TRUE(driver.waitForFinished(60'000));
     EXPECT_THAT(namesIn("out"), testing::Each(testing::Truly([](const QString &name) { return name[0] == '.'; })));
 }
+
+TEST(Driver, ZipsItemsWhoseOwnNamesAreNotUtf8)
+{
+    shell("mkdir $'dossier\\xe9'; echo a > $'dossier\\xe9/caf\\xe9'; echo b > $'caf\\xe9'");
+    EXPECT_EQ(drive("zip file.zip $'caf\\xe9'"), "file.zip\n0\n");
+    EXPECT_EQ(drive("zip folder.zip $'dossier\\xe9'"), "folder.zip\n0\n");
+    EXPECT_EQ(drive("zip $'caf\\xe9.zip' $'caf\\xe9' --level 9"), "caf\xe9.zip\n0\n");
+
+    shell("mkdir back; for zip in *.zip; do bsdtar -xf \"$zip\" -C back; done");
+    EXPECT_EQ(shell("cd back; find . -type f -exec cksum {} + | sort"),
+              shell("find ./caf* ./dossier* -type f ! -name '*.zip' -exec cksum {} + | sort"));
+}

@@ -43,3 +43,30 @@ TEST(FileTree, AMoveReplacesNothing)
     EXPECT_FALSE(moveWithoutReplacing("new", "free"));
     EXPECT_EQ(readFile("old") + readFile("free"), "oldnew");
 }
+
+TEST(FileTree, KeepsEveryByteOfANameThroughAString)
+{
+    const struct
+    {
+        const char *what;
+        std::string bytes;
+        bool isUtf8;
+    } names[] = {
+        {"UTF-8", "café/日本語 😀", true},
+        {"U+10080, whose low surrogate looks like an escape", "\xf0\x90\x82\x80", true},
+        {"Latin-1", "caf\xe9", false},
+        {"Shift JIS", "\x95\x5c\x8e\xa6.txt", false},
+        {"an overlong slash", "\xc0\xaf", false},
+        {"an encoded surrogate", "\xed\xa0\x80", false},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"cut short", "\xe6\x97", false},
+        {"stray bytes", "a\xff\xfe-\x80", false},
+    };
+    for (const auto &[what, bytes, isUtf8] : names) {
+        SCOPED_TRACE(what);
+        const QString text = fromPath(bytes);
+        EXPECT_EQ(toPath(text).native(), bytes);
+        EXPECT_EQ(text == QString::fromUtf8(bytes), isUtf8);
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    }
+}

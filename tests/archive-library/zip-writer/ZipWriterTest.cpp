@@ -135,7 +135,8 @@ TEST(ZipWriter, FlagsOnlyTheNamesThatAreUtf8)
     const auto isFlagged = [&](const char *name) { return (archive.at(archive.indexOf(name) - 23) & 0x08) != 0; };
     EXPECT_TRUE(isFlagged("tree/café"));
     EXPECT_FALSE(isFlagged("tree/caf\xe9"));
-    expectReadBack("tree", {bsdtar});
+    // Our engine reads a name without the flag in the encoding that it guesses, which makes both names "café".
+    expectReadBack("tree", {sevenZip, unzip, bsdtar});
 }
 
 TEST(ZipWriter, SplitsOnlyWhatDoesNotFitOneVolume)
