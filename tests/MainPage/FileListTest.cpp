@@ -103,6 +103,10 @@ TEST_F(FileList, PreviewsAnArchiveInTheBrowserAndAnythingElseInThePanel)
     clickActionButton(1);
     select({"work/docs.zip"});
     QTest::keyClick(&list.tableView(), Qt::Key_Space);
+    chooseInContextMenu(1, "QNFileListViewController.contextualMenu.contextualMenuPreview"_key);
+    const QPoint name = list.tableView().visualRect(list.model().index(0, FileListModel::NameColumn)).center();
+    QTest::mouseClick(list.tableView().viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseDClick(list.tableView().viewport(), Qt::LeftButton, {}, name);
     QStringList browsed;
     for (QWidget *browser : QApplication::topLevelWidgets()) {
         if (qobject_cast<ArchivePreviewWindowController *>(browser)) {
@@ -110,7 +114,7 @@ TEST_F(FileList, PreviewsAnArchiveInTheBrowserAndAnythingElseInThePanel)
             browser->close();
         }
     }
-    EXPECT_THAT(browsed, testing::UnorderedElementsAre("docs.zip", "locked.zip", "docs.zip"));
+    EXPECT_THAT(browsed, testing::UnorderedElementsAre("docs.zip", "locked.zip", "docs.zip", "locked.zip", "docs.zip"));
 
     select({"docs/a.txt"});
     QTest::keyClick(&list.tableView(), Qt::Key_Space);

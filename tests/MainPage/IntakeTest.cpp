@@ -4,6 +4,7 @@
 #include "Common/shared/GlobalVariables.h"
 #include "Common/shared/SharedSuite.h"
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
+#include "browser/ArchivePreviewWindowController.h"
 #include "controls/QNMessageHUD.h"
 #include "platform/MessageChannel.h"
 
@@ -60,6 +61,12 @@ TEST_F(Intake, TheFileManagersMessagesRunAndBringTheWindowBack)
     sendFromFileManager(WormMessageAction::archive, {"work/docs"});
     EXPECT_EQ(waitForWindow<ConfirmCompressionViewController>().savePath(), homePath("work/docs.zip"));
     EXPECT_FALSE(window.isMinimized());
+    waitForWindow<ConfirmCompressionViewController>().reject();
+
+    sendFromFileManager(WormMessageAction::preview, {"work/locked.zip"});
+    auto &browser = waitForWindow<ArchivePreviewWindowController>();
+    EXPECT_EQ(browser.windowTitle(), "locked.zip");
+    browser.close();
 }
 
 TEST_F(Intake, AnUnreadableSelectionNeedsItsOwnFolder)

@@ -142,6 +142,17 @@ TEST_F(Passwords, ClosingTheBrowserReleasesTheWorkerThatWaitsForAnAnswer)
     waitForWindow<QNPasswordAlert>();
     listing.close();
 
+    Browser previewing("x.zip");
+    previewing.click("top.txt");
+    waitForWindow<QNPasswordAlert>();
+    previewing.close();
+
+    shell(
+        "mkdir legacy; printf text > \"legacy/$(printf 表.txt | iconv -t BIG5)\"; LC_ALL=C zip -qr legacy.zip legacy");
+    Browser asking("legacy.zip", Browser::notAtAll);
+    waitForWindow<QDialog>();
+    asking.close();
+
     Browser extracting("x.zip");
     extracting.extractAll();
     waitForWindow<PasswordInputViewController>();

@@ -4,12 +4,11 @@
 #include "platform/Log.h"
 #include "platform/StandardFolders.h"
 #include "tests/browser/Entries.h"
+#include "tests/browser/XDrag.h"
 #include "tests/support/XServer.h"
 
 #include <QDialog>
 #include <QLabel>
-
-#include <xcb/xcb.h>
 
 using testing::IsEmpty;
 
@@ -21,33 +20,6 @@ void pressInWindow(const QProcess &program, const QString &key)
                   "windowfocus --sync && xdotool key %2")
               .arg(program.processId())
               .arg(key));
-}
-
-template <typename Reply>
-auto owned(Reply *reply)
-{
-    return std::unique_ptr<Reply, void (*)(void *)>(reply, free);
-}
-
-/// Asks for the dragged files as GTK 4 does: with no time stamp, from a window that is not the target.
-QByteArray draggedFiles()
-{
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t *)> holder(xcb_connect(nullptr, nullptr),
-                                                                                 xcb_disconnect);
-    xcb_connection_t *x = holder.get();
-    const auto atom = [x](std::string_view name) {
-        return owned(xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, name.size(), name.data()), nullptr))->atom;
-    };
-    const xcb_window_t window = xcb_generate_id(x);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    xcb_create_window(x, 0, window, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, 0, 0, nullptr);
-    const xcb_atom_t files = atom("text/uri-list");
-    xcb_convert_selection(x, window, atom("XdndSelection"), files, files, XCB_CURRENT_TIME);
-    xcb_flush(x);
-    owned(xcb_wait_for_event(x));
-
-    const auto reply = owned(xcb_get_property_reply(x, xcb_get_property(x, 0, window, files, files, 0, 4096), nullptr));
-    return {static_cast<const char *>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get())};
 }
 
 } // namespace
@@ -144,17 +116,7 @@ TEST(PreviewProgram, WhatIsDraggedReachesAFileManagerAndOutlivesTheProcess)
     program.start(programPath("QNPreviewExtension"), {"x.zip"});
     pressInWindow(program, "Home");
 
-    QByteArray files;
-    const auto moveOn = [&] {
-        shell("xdotool mousemove_relative 15 0");
-        files = draggedFiles();
-        return !files.isEmpty();
-    };
-    // Until the listing is there, the press finds no row.
-    ASSERT_TRUE(waitUntil([&] {
-        shell("xdotool mouseup 1 getwindowfocus mousemove --window %1 100 42 mousedown 1");
-        return waitUntil(moveOn, 2000);
-    }));
+    const QByteArray files = dragFromFocusedWindow({100, 42});
     shell("xdotool mouseup 1");
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));

@@ -1,0 +1,75 @@
+#include "Common/settings/QNDefaults.h"
+#include "Common/shared/GlobalVariables.h"
+#include "Common/shared/WormMessage.h"
+#include "platform/MessageChannel.h"
+#include "tests/browser/Entries.h"
+#include "tests/browser/XDrag.h"
+#include "tests/support/SessionBus.h"
+#include "tests/support/XServer.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+/// GNOME Files with one window on a folder, below and to the right of where the application's windows open.
+class GnomeFiles
+{
+public:
+    explicit GnomeFiles(const QString &folder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Its usual renderer wants a graphics card.
+        environment.insert("GSK_RENDERER", "cairo");
+        m_process.setProcessEnvironment(environment);
+        m_process.start("nautilus", {"--new-window", homePath(folder)});
+        shell("timeout 60 xdotool search --sync --onlyvisible --class org.gnome.Nautilus windowmove 500 300");
+    }
+
+    ~GnomeFiles()
+    {
+        m_process.terminate();
+        m_process.waitForFinished(60'000);
+    }
+
+    static constexpr QPoint inside = {1000, 650};
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+TEST(FileManager, TakesWholeCopiesOfWhatIsDraggedOutOfTheBrowserEvenOnceItHasClosed)
+{
+    writeSampleFiles();
+    shell("ln -s /etc/hostname docs/link; zip -qry x.zip docs top.txt; mkdir dest");
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    const XServer server;
+    const SessionBus bus;
+    const GnomeFiles files("dest");
+    QProcess application;
+    application.start(programPath("VelmoCrateon"));
+    shell("timeout 60 xdotool search --sync --onlyvisible --name '^Velmo Crateon$'");
+
+    // As the file manager's menu asks for a preview.
+    ASSERT_TRUE(MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
+                    .send(WormMessage{WormMessageAction::preview, {QUrl::fromLocalFile(homePath("x.zip"))}}.encode()));
+    shell("timeout 60 xdotool search --sync --onlyvisible --name '^x.zip$' windowmove 0 0 windowraise windowfocus "
+          "--sync");
+    const QByteArray offered = dragFromFocusedWindow({60, 95});
+    EXPECT_EQ(QUrl(offered.trimmed()).fileName(), "docs");
+    // Closing the browser at once must not take the copy away from the receiver.
+    shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove_relative 10 10 sleep 0.3 mouseup 1 key Escape")
+              .arg(GnomeFiles::inside.x())
+              .arg(GnomeFiles::inside.y()));
+    EXPECT_TRUE(waitUntil([] { return shell("xdotool search --onlyvisible --name '^x.zip$' || true").isEmpty(); }));
+
+    EXPECT_TRUE(waitUntil([] { return treeOf("dest/docs") == treeOf("docs"); }));
+    EXPECT_EQ(readFile("dest/docs/deep/b.txt"), "b.txt");
+    EXPECT_EQ(QFileInfo("dest/docs/link").symLinkTarget(), "/etc/hostname");
+    EXPECT_EQ(readFile(QUrl(offered.trimmed()).toLocalFile() + "/deep/b.txt"), "b.txt") << "copied, not moved";
+
+    application.terminate();
+    EXPECT_TRUE(application.waitForFinished(60'000));
+}
