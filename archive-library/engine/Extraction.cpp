@@ -1,5 +1,6 @@
 #include "archive-library/engine/Extraction.h"
 
+#include "archive-library/engine/FreeNames.h"
 #include "archive-library/engine/Operation.h"
 
 #include <algorithm>
@@ -73,7 +74,7 @@ void Extraction::readArchive()
             continue;
         if (m_names.awaitsEncoding(*item))
             postpone(index, *item);
-        else if (const Entry entry = m_names.entryOf(*item); admit(index, *item, entry))
+        else if (Entry entry = m_names.entryOf(*item); admit(index, *item, entry))
             place(*item, entry);
     }
     waitForFiles();
@@ -87,19 +88,32 @@ bool Extraction::isAllChosenRead(size_t index) const
 }
 
 /// Records the item and says whether it is wanted.
-bool Extraction::admit(size_t index, const Item &item, const Entry &entry)
+bool Extraction::admit(size_t index, const Item &item, Entry &entry)
 {
-    Fate fate{index,
-              m_items ? index < m_chosen.size() && m_chosen[index] : m_operation.delegate().shouldExtract(entry)};
+    Fate fate{index, m_items ? index < m_chosen.size() && m_chosen[index] : m_operation.delegate().shouldExtract(entry),
+              false, item.name};
     if (item.kind == Kind::HardLink) {
-        fate.origin = m_names.targetPathOf(item);
+        const auto renamed = m_renamed.find(*item.linkTarget);
+        fate.origin = renamed != m_renamed.end() ? renamed->second : m_names.targetPathOf(item);
         if (const auto target = m_fates.find(fate.origin); target != m_fates.end() && !target->second.origin.empty())
             fate.origin = target->second.origin;
     }
 
+    if (const auto renamed = m_renamed.find(item.name); renamed != m_renamed.end() && item.kind != Kind::Folder)
+        entry.path = renamed->second;
     const auto [known, isNew] = m_fates.try_emplace(entry.path, fate);
     if (isNew)
         return fate.isWanted;
+    // Two names that differ in the archive but decode or sanitize alike are two items: the later gets a free name.
+    // Folders merge, as their contents keep the one path.
+    if (known->second.name != item.name && item.kind != Kind::Folder) {
+        if (std::optional<std::string> free = freePathFor(entry.path)) {
+            entry.path = std::move(*free);
+            m_renamed[item.name] = entry.path;
+            m_fates.emplace(entry.path, fate);
+            return fate.isWanted;
+        }
+    }
     // The later of two items with one path wins, so the earlier and the links to it must be done with.
     if (known->second.isWanted || !m_hardLinks.empty())
         makeHardLinks();
@@ -107,6 +121,14 @@ bool Extraction::admit(size_t index, const Item &item, const Entry &entry)
     if (fate.origin != entry.path)
         known->second = fate;
     return fate.isWanted;
+}
+
+std::optional<std::string> Extraction::freePathFor(const std::string &path) const
+{
+    const auto free = firstFreeName(path, Numbering::BeforeExtension, [this](const std::filesystem::path &candidate) {
+        return !m_fates.contains(candidate.native());
+    });
+    return free ? std::optional(free->native()) : std::nullopt;
 }
 
 void Extraction::place(const Item &item, const Entry &entry)
@@ -189,7 +211,7 @@ void Extraction::placePostponed()
     for (size_t i = 0; i < m_postponed.size(); ++i) {
         const Item &item = m_postponedItems[i];
         Postponed &postponed = m_postponed[i];
-        const Entry entry = m_names.entryOf(item);
+        Entry entry = m_names.entryOf(item);
         if (admit(postponed.index, item, entry)) {
             if (item.kind != Kind::File)
                 placeWithoutContent(item, entry);

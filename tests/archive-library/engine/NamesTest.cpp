@@ -134,3 +134,24 @@ TEST(TextEncodings, EveryListedOneWorksAndIsKnownByItsAliases)
     EXPECT_EQ(decodeText("\x95", "Shift_JIS"), std::nullopt);
     EXPECT_EQ(encodeText(u"日", "IBM866"), std::nullopt);
 }
+
+TEST(Names, ThatComeOutAlikeAreKeptApart)
+{
+    // The later of two items stored with one name replaces the earlier; names that only decode alike are two items.
+    for (const auto make : {zipOf, tarOf}) {
+        Members members{{"café", "one"},     {"caf\xe9", "two"}, {"caf\xe9", "three"}, folder("d\xe9"),
+                        {"d\xe9/x", "four"}, folder("dé"),       {"dé/y", "five"}};
+        if (make == tarOf)
+            members.push_back(hardLink("link", "caf\xe9"));
+        Reading reading(writeFile("a", make(members)));
+        reading.givenEncoding = "windows-1252";
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_THAT(treeOf("out"), IsSupersetOf({"café", "café(1)", "dé/", "dé/x", "dé/y"}));
+        EXPECT_EQ(treeOf("out").size(), members.size() - 2);
+        EXPECT_EQ(readFile("out/café") + readFile("out/café(1)"), "onethree");
+        EXPECT_EQ(readFile("out/dé/x") + readFile("out/dé/y"), "fourfive");
+        if (make == tarOf) {
+            EXPECT_EQ(readFile("out/link"), "three");
+        }
+    }
+}
