@@ -30,6 +30,13 @@ std::atomic<bool> isQuitting = false;
 void watchForQuit()
 {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { isQuitting = true; });
+    // When the display goes, Qt calls `exit` with no word to anyone. The main thread's own objects go first, before the
+    // thread pools that would wait for the keyring's thread.
+    struct AtExit
+    {
+        ~AtExit() { isQuitting = true; }
+    };
+    thread_local const AtExit atExit;
 }
 
 /// QtKeychain ties itself to the first thread that uses it, so all calls share one thread that never expires.

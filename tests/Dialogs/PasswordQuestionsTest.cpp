@@ -8,10 +8,10 @@
 #include "archive-library/QNLAPreviewWrapper.h"
 #include "archive-library/QNLAWrapper.h"
 #include "platform/Keyring.h"
-#include "platform/StandardFolders.h"
 #include "platform/Usage.h"
 #include "tests/support/Input.h"
 #include "tests/support/KeyringService.h"
+#include "tests/support/PasswordNotes.h"
 #include "tests/support/Rows.h"
 #include "tests/support/Support.h"
 
@@ -241,11 +241,7 @@ TEST_F(PasswordQuestions, TheAlertStartsWithTheArchivesOwnPasswordMasked)
 TEST_F(PasswordQuestions, TheWorkerAndNotTheWindowWaitsForALockedKeyring)
 {
     KeyringService service;
-    {
-        Keyring keyring;
-        QNCoreDataStack earlierRun(StandardFolders::applicationSupport() + "/PasswordItems.sqlite", keyring);
-        QNPasswordManager(earlierRun).addPasswordNote("note");
-    }
+    storePasswordNoteOfAnEarlierRun("note");
     service.lock();
 
     startPrompt();

@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/RunningApplications.h"
 #include "preferences/PreferenceWindowController.h"
+#include "tests/support/KeyringService.h"
+#include "tests/support/PasswordNotes.h"
 #include "tests/support/XServer.h"
 
 #include <QProcess>
@@ -85,6 +87,22 @@ TEST_F(Program, RunsWithoutABusAndCleansUpWhenItsDisplayGoes)
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(namesIn("work"), before);
+}
+
+TEST_F(Program, LeavesWhenItsDisplayGoesWhileTheKeyringDoesNotAnswer)
+{
+    KeyringService service;
+    // With a password note stored, the extraction needs the keyring.
+    storePasswordNoteOfAnEarlierRun("note");
+    service.freeze();
+    start("work/one.zip");
+    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("Extraction Destination resolved to:"); }));
+    QTest::qWait(500);
+    display.terminate();
+    // Far less than the bus allows an unanswered call.
+    ASSERT_TRUE(program.waitForFinished(15'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(homePath("work/1.txt")));
 }
 
 TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalName)

@@ -6,6 +6,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 
+#include <csignal>
+
 namespace {
 
 constexpr auto serviceName = "org.freedesktop.secrets";
@@ -59,4 +61,9 @@ void KeyringService::unlock()
     secret.endStructure();
     call("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface", "UnlockWithMasterPassword",
          {QVariant::fromValue(loginKeyring()), QVariant::fromValue(secret)});
+}
+
+void KeyringService::freeze()
+{
+    ::kill(pid_t(m_daemon.processId()), SIGSTOP);
 }

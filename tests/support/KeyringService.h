@@ -13,6 +13,8 @@ public:
     /// Nobody answers the unlock prompt of a locked keyring, which counts as a refusal.
     void lock();
     void unlock();
+    /// Keeps its name on the bus and answers nothing more, like a keyring stuck at a prompt.
+    void freeze();
 
 private:
     SessionBus m_bus;
