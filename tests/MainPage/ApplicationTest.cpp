@@ -8,6 +8,7 @@
 #include "platform/DistributedNotification.h"
 #include "platform/Log.h"
 #include "platform/RunningApplications.h"
+#include "platform/Usage.h"
 #include "preferences/PreferenceWindowController.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/PasswordNotes.h"
@@ -186,6 +187,7 @@ TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRe
     EXPECT_TRUE(RunningApplications::hasFinishedLaunching(GlobalVariables::MainAppIdentifier));
     EXPECT_EQ(QNDefaults::value(Settings::versionAtFirstInstall), "0.9");
     EXPECT_EQ(QNDefaults::value(Settings::uuid).size(), 36);
+    EXPECT_EQ(Usage::recordedEvents().count("App_Launch"), 1);
 }
 
 TEST_F(Application, QuittingForgetsTheFileManagersSelectionAndTellsTheLoginHelper)
