@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 
 /// What the parts of the application tell each other without knowing each other. Post from any thread with
 /// `emit NotificationCenter::shared().ServerConfigLoaded()`; an observer is called on its own thread.
@@ -17,8 +16,6 @@ signals:
     /// Files to open are waiting in `QNDefaults::openedFileURLs`.
     void kNotificationGlobalOpen();
     void kNotificationGlobalOpenAndExtract(const QStringList &files);
-    /// Adds the files to the list as a drop would.
-    void QNNotificationFileDropped(const QList<QUrl> &urls);
     void SavedNewPasswordToNoteNotification();
     void QNMonitorDownloadsNewArchiveFile(const QStringList &paths);
     void QNMonitorStatusChanged();

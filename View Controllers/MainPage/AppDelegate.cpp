@@ -85,6 +85,7 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     // Before the page takes the file manager's task, so that one sent from now on comes as a message.
     RunningApplications::markLaunched(GlobalVariables::MainAppIdentifier);
+    // The page takes the file manager's pending task and forgets it at once, so no launch leaves one behind.
     openMainWindow();
 
     recordFirstInstall();
@@ -119,6 +120,7 @@ void AppDelegate::applicationOpen(const QList<QUrl> &urls)
         return;
     if (urls.first().isLocalFile()) {
         QNDefaults::setOpenedFileURLs(urls);
+        // Delivered at once, so the page has the files before its window needs to show.
         emit NotificationCenter::shared().kNotificationGlobalOpen();
     }
     openMainWindow();

@@ -2,11 +2,13 @@
 
 #include "Common/grants/QNBookMarkCacher.h"
 #include "Common/shared/GlobalVariables.h"
+#include "Common/shared/SharedSuite.h"
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "platform/DistributedNotification.h"
 #include "platform/Log.h"
 #include "platform/RunningApplications.h"
+#include "platform/Usage.h"
 #include "preferences/PreferenceWindowController.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/PasswordNotes.h"
@@ -95,7 +97,7 @@ TEST_F(Program, LeavesWhenItsDisplayGoesWhileTheKeyringDoesNotAnswer)
     // With a password note stored, the extraction needs the keyring.
     storePasswordNoteOfAnEarlierRun("note");
     service.freeze();
-    start("work/one.zip");
+    start({"work/one.zip"});
     ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("Extraction Destination resolved to:"); }));
     QTest::qWait(500);
     display.terminate();
@@ -185,6 +187,21 @@ TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRe
     EXPECT_TRUE(RunningApplications::hasFinishedLaunching(GlobalVariables::MainAppIdentifier));
     EXPECT_EQ(QNDefaults::value(Settings::versionAtFirstInstall), "0.9");
     EXPECT_EQ(QNDefaults::value(Settings::uuid).size(), 36);
+    EXPECT_EQ(Usage::recordedEvents().count("App_Launch"), 1);
+}
+
+TEST_F(Application, QuittingForgetsTheFileManagersSelectionAndTellsTheLoginHelper)
+{
+    sharedSuite().setRightMouseAction(WormMessageAction::preview);
+    sharedSuite().setRightMouseSelectedUrls(urlsOf({"work/docs.zip"}));
+    const DistributedNotification farewell(GlobalVariables::killHelper, GlobalVariables::MainAppIdentifier);
+    const QSignalSpy farewells(&farewell, &DistributedNotification::received);
+    application.applicationWillTerminate();
+
+    EXPECT_TRUE(waitUntil([&] { return !farewells.isEmpty(); }));
+    EXPECT_EQ(sharedSuite().RightMouseSelectedUrls(), std::nullopt);
+    // Only the selection goes; the file manager keeps the action it last asked for.
+    EXPECT_EQ(sharedSuite().RightMouseAction(), WormMessageAction::preview);
 }
 
 TEST_F(Application, QuittingAmidJobsAndQuestionsLeavesNothingHalfMade)

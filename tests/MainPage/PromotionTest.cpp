@@ -5,6 +5,7 @@
 #include "controls/MouseHoverSensitive.h"
 #include "controls/Popover.h"
 #include "platform/Maker.h"
+#include "platform/Usage.h"
 #include "platform/preview/PreviewPanel.h"
 #include "promotion/MoreToolsViewController.h"
 #include "promotion/RatingViewController.h"
@@ -110,9 +111,12 @@ TEST_F(Promotion, TheReferralScansAndGoesForGoodOnceTheUserHasThePhoneApplicatio
     pressIn(popover, Qt::Key_Escape);
     EXPECT_FALSE(popover.isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(Usage::recordedEvents().count("openreferiOSVC"), 2);
+    EXPECT_EQ(Usage::recordedEvents().count("alreadyInstalliPhone"), 0);
     clickButton(popover, "ReferIOS.AlreadyInstalled"_key);
     EXPECT_FALSE(popover.isVisible());
     EXPECT_TRUE(waitUntil([&] { return button->isHidden(); }));
+    EXPECT_EQ(Usage::recordedEvents().count("alreadyInstalliPhone"), 1);
     EXPECT_TRUE(Launch().qnViewController->footerViewController->referIOSButton->isHidden());
 }
 

@@ -104,6 +104,7 @@ TEST_F(StatusItemTest, ThePromptHandsOnTheFirstPathOfTheLatestAnnouncementHoweve
     EXPECT_EQ(requests[0][0].toStringList(), QStringList{"/b.zip"});
     EXPECT_EQ(openings.size(), 1);
     EXPECT_FALSE(visibleWindow<Popover>());
+    EXPECT_EQ(Usage::recordedEvents().count("Auto Extract Monitorred Folder"), 1);
 }
 
 TEST_F(StatusItemTest, EitherClickClosesThePromptAndNoneComesWhilePausedOrSwitchedOff)

@@ -1,4 +1,5 @@
 #include "View Controllers/Dialogs/QNPasswordAlert.h"
+#include "platform/Usage.h"
 #include "promotion/VideoPromoteView.h"
 #include "tests/browser/Browser.h"
 
@@ -191,4 +192,5 @@ TEST_F(Preview, ThePlayerPromotionCoversTheLatestSoundOrFilmAndNothingElse)
     EXPECT_EQ(promotedAfterClicking("film.mkv"), "film\n");
     clickButton(*browser.window, "Promote.Button.Close"_key);
     EXPECT_EQ(promotedAfterClicking("song.mp3"), "song\n");
+    EXPECT_EQ(Usage::recordedEvents().count("VideoPromoteView_ShownFromExtracter"), 4);
 }

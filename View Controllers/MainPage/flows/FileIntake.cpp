@@ -35,7 +35,6 @@ FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(p
     const NotificationCenter *center = &NotificationCenter::shared();
     connect(center, &NotificationCenter::kNotificationGlobalOpenAndExtract, this, &FileIntake::openFilesAndExtract);
     connect(center, &NotificationCenter::kNotificationGlobalOpen, this, &FileIntake::openFiles);
-    connect(center, &NotificationCenter::QNNotificationFileDropped, this, &FileIntake::addFiles);
     MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
         .listen(this, [this](const QByteArray &archive) { handleFinderMessage(archive); });
 }
