@@ -5,6 +5,8 @@
 #include "platform/Background.h"
 #include "platform/FileTree.h"
 
+#include <QPointer>
+
 using Items = QNLAArchiveFileItem::Items;
 
 namespace {
@@ -148,13 +150,26 @@ void EntryExtractor::finishFirstRequest(ExtractionOutcome outcome)
     if (outcome != ExtractionOutcome::ready && outcome != ExtractionOutcome::cancelled)
         qCWarning(browserLog) << "failed to extract file:" << m_archivePath;
 
-    // A double click or a drag waits behind the preview of its entry, and must not bring the same question again.
-    if (outcome != ExtractionOutcome::ready && ended.isPreview && ended.completion)
-        std::erase_if(m_requests, [&](const Request &waiting) { return waiting.items == ended.items; });
+    // A double click or a drag waits behind the preview of its entry, and must not bring the same question again. It
+    // shares the failure instead, which has been told once.
+    std::vector<Completion> sharers;
+    if (outcome != ExtractionOutcome::ready && ended.isPreview && ended.completion) {
+        std::erase_if(m_requests, [&](Request &waiting) {
+            if (waiting.items != ended.items)
+                return false;
+            sharers.push_back(std::move(waiting.completion));
+            return true;
+        });
+    }
     if (!m_requests.empty())
         startFirstRequest();
 
+    const QPointer<EntryExtractor> self(this);
     emit requestEnded(outcome);
     if (ended.completion)
         ended.completion(outcome);
+    for (const Completion &completion : sharers) {
+        if (self && completion)
+            completion(outcome);
+    }
 }

@@ -70,8 +70,13 @@ void ArchiveEntriesView::extractForDrag()
     const QNLAArchiveFileItem::Items items = m_outline->selectedArchiveItems();
     // The receiver copies whatever it finds, so the drag begins only once the copies are complete.
     m_extractor.extractEntries(items, [this, items, number = ++m_lastDrag](ExtractionOutcome outcome) {
-        if (outcome != ExtractionOutcome::ready || number != m_lastDrag)
+        if (number != m_lastDrag)
             return;
+        if (outcome != ExtractionOutcome::ready) {
+            if (outcome != ExtractionOutcome::cancelled)
+                emit dragFailed(outcome);
+            return;
+        }
         if (m_outline->isAwaitingDrag())
             drag(items);
         else

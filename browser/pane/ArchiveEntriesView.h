@@ -26,6 +26,8 @@ signals:
     void folderSelected();
     /// Copies in the cache have been offered to other programs, which may read them at any later time.
     void draggedOut();
+    /// The copies for the latest drag could not all be made, so nothing was offered.
+    void dragFailed(ExtractionOutcome outcome);
 
 private:
     void previewSelection(const QNLAArchiveFileItem &item);

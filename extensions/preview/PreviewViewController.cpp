@@ -1,8 +1,10 @@
 #include "extensions/preview/PreviewViewController.h"
 
+#include "Common/basics/QNError.h"
 #include "browser/entries/Logging.h"
 #include "browser/pane/ArchiveEntriesView.h"
 #include "browser/pane/PreviewPane.h"
+#include "controls/QNMessageHUD.h"
 #include "platform/Localization.h"
 
 #include <QFileInfo>
@@ -32,6 +34,11 @@ PreviewViewController::PreviewViewController(const QString &archivePath)
 
     const auto showHint = [this] { m_entries->pane().showHint(localized("PreviewViewController.FolderHint"_key)); };
     connect(m_entries, &ArchiveEntriesView::folderSelected, this, showHint);
+    // A drag is the one request whose failure would otherwise go unseen: the file simply never arrives.
+    connect(m_entries, &ArchiveEntriesView::dragFailed, this, [this](ExtractionOutcome outcome) {
+        const QNError error = outcome == ExtractionOutcome::notWritten ? QNError::writeError : QNError::copyFileError;
+        showHUDMessage(this, localizedMessage(error), HudType::Error);
+    });
     m_entries->pane().showArchive(archivePath);
     m_entries->loadArchiveItems();
 }

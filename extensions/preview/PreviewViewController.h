@@ -4,8 +4,8 @@
 
 class ArchiveEntriesView;
 
-/// The window of the preview program: an archive's entries and the preview of one. It never asks for a password and
-/// shows no errors.
+/// The window of the preview program: an archive's entries and the preview of one. It never asks for a password, and
+/// tells of no failure but that of a drag.
 class PreviewViewController : public QWidget
 {
     Q_OBJECT

@@ -59,7 +59,10 @@ QSize ElidingLabel::sizeHint() const
     // Eliding measures in fractions of a pixel, so the rounded width may be just too small.
     const int longestWanted = 30 * fontMetrics().height();
     const int width = std::min(fontMetrics().horizontalAdvance(text()) + 1, longestWanted);
-    return QSize(width, fontMetrics().height()).grownBy(contentsMargins());
+    // Letters of other scripts come from fonts with taller lines, which would push the lowest strokes out.
+    const int height =
+        std::max(fontMetrics().height(), fontMetrics().boundingRect({}, Qt::TextSingleLine, text()).height());
+    return QSize(width, height).grownBy(contentsMargins());
 }
 
 QSize ElidingLabel::minimumSizeHint() const

@@ -1,10 +1,13 @@
+#include "Common/basics/QNError.h"
 #include "archive-library/Dispatch.h"
+#include "controls/QNMessageHUD.h"
 #include "extensions/preview/PreviewViewController.h"
 #include "extensions/preview/ProcessFolder.h"
 #include "platform/Log.h"
 #include "platform/StandardFolders.h"
 #include "tests/browser/Entries.h"
 #include "tests/browser/XDrag.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/XServer.h"
 
 #include <QDialog>
@@ -51,6 +54,43 @@ TEST(PreviewProgram, ShowsAFileAndAHintForAFolderAndAsksForNoPassword)
         EXPECT_EQ(outcome, ExtractionOutcome::wrongPassword);
         EXPECT_EQ(entries.shown().name, "a.txt");
         EXPECT_EQ(visibleWindow<QDialog>(), nullptr);
+    }
+    shutDownArchiveLibrary();
+}
+
+TEST(PreviewProgram, ADragWhoseCopiesCannotBeMadeIsReportedAndOffersNothing)
+{
+    writeSampleFiles();
+    writeFile("large.bin", randomBytes(2'000'000));
+    writeFile("bad.txt", "sound content");
+    shell("cp top.txt locked.txt; zip -q -P secret x.zip locked.txt; zip -q x.zip large.bin;"
+          "zip -q0 x.zip bad.txt; sed -i s/sound/wrong/ x.zip");
+    {
+        PreviewViewController window(homePath("x.zip"));
+        window.show();
+        const Entries entries(window);
+        entries.waitForListing();
+        bool isOffered = false;
+        QObject::connect(&entries.view, &ArchiveEntriesView::draggedOut, [&] { isOffered = true; });
+
+        // Each message differs from the one before, so that each is seen to come.
+        const std::pair<QString, QNError> cases[] = {
+            {"locked.txt", QNError::copyFileError},
+            {"large.bin", QNError::writeError},
+            {"bad.txt", QNError::copyFileError},
+        };
+        for (const auto &[name, error] : cases) {
+            std::optional<FileSizeLimit> fullDisk;
+            if (name == "large.bin")
+                fullDisk.emplace(1'000'000);
+            entries.click(name);
+            emit entries.outline.dragRequested();
+            EXPECT_TRUE(waitUntil([&, error = error] {
+                const QList<QNMessageHUD *> messages = window.findChildren<QNMessageHUD *>();
+                return !messages.isEmpty() && messages.last()->text == localizedMessage(error);
+            })) << name.toStdString();
+        }
+        EXPECT_FALSE(isOffered);
     }
     shutDownArchiveLibrary();
 }

@@ -4,6 +4,7 @@
 #include "tests/support/Support.h"
 
 #include <QDir>
+#include <QImage>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QUrl>
@@ -23,11 +24,16 @@ std::string outputFor(const QString &command, const QString &name)
     return shell(command + " '" + installed(name) + "'").toStdString();
 }
 
+void install()
+{
+    shell("DESTDIR=\"$PWD/stage\" '" CMAKE_COMMAND "' -P '" PACKAGING_FOLDER "/cmake_install.cmake'");
+}
+
 } // namespace
 
 TEST(Installation, StandsWithoutTheBuildFolder)
 {
-    shell("DESTDIR=\"$PWD/stage\" '" CMAKE_COMMAND "' -P '" PACKAGING_FOLDER "/cmake_install.cmake'");
+    install();
     EXPECT_EQ(shell("find stage -name '*.desktop' -exec desktop-file-validate {} +"), "");
 
     // Nothing links the modules, so nothing else would miss one.
@@ -71,4 +77,23 @@ TEST(Installation, OffersTheApplicationForEveryArchiveItReadsAndForItsScheme)
         const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName("a." + extension);
         EXPECT_TRUE(types.isEmpty() || std::ranges::any_of(types, isOffered)) << extension.toStdString();
     }
+}
+
+TEST(Installation, TheThumbnailerEntryRunsTheInstalledProgram)
+{
+    install();
+    const QString entry = QString::fromUtf8(readFile(installed("*.thumbnailer")));
+    const QString program = entry.section("TryExec=", 1).section('\n', 0, 0);
+    ASSERT_TRUE(program.startsWith('/'));
+    const QString command = entry.section("\nExec=", 1).section('\n', 0, 0);
+    ASSERT_TRUE(command.startsWith(program + ' '));
+
+    // As the file manager fills in the fields, with the program where the stage has it.
+    const QString archive = writeFile("an archive.zip", "");
+    shell(QString(command)
+              .replace(program, homePath("stage") + program)
+              .replace("%s", "96")
+              .replace("%i", "'" + archive + "'")
+              .replace("%o", "thumbnail.png"));
+    EXPECT_EQ(QImage("thumbnail.png", "PNG").size(), QSize(96, 96));
 }

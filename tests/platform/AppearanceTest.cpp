@@ -10,6 +10,7 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -142,6 +143,34 @@ TEST(Labels, AnElidingLabelShortensOnlyWhatDoesNotFit)
     EXPECT_EQ(label.elidedText(), label.text());
     label.resize(label.width() / 2, label.height());
     EXPECT_THAT(label.elidedText().toStdString(), testing::MatchesRegex("<b>.*….*zip"));
+}
+
+TEST(Labels, AnElidingLabelShowsAllOfANameInSeveralScripts)
+{
+    // Counts the dark pixels, which a rendering cut short has fewer of.
+    const auto inkOf = [](const QImage &image) {
+        qsizetype ink = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ink += qGray(image.pixel(x, y)) < 128;
+        }
+        return ink;
+    };
+    // Other scripts come from fonts whose lines are taller, and the underscores lie lowest.
+    for (const QString text : {"a________.zip", "a________文.zip", "a________ü文.zip"}) {
+        ElidingLabel label(text);
+        label.setAutoFillBackground(true);
+        label.setPalette(QPalette(Qt::black, Qt::white));
+        label.resize(label.sizeHint());
+
+        QImage whole(label.width() + 20, label.height() * 3, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        QPainter painter(&whole);
+        painter.setFont(label.font());
+        painter.drawText(whole.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+        painter.end();
+        EXPECT_GE(inkOf(label.grab().toImage()), inkOf(whole) * 9 / 10) << text.toStdString();
+    }
 }
 
 TEST(Look, AnAlertShowsAllOfALongMessage)
