@@ -12,12 +12,14 @@ set(depends
     shared-mime-info
     xdg-utils
 )
+# Without a CJK font the Chinese translations, and names decoded from the East Asian encodings, show as empty boxes.
 set(recommends
     ca-certificates
     "default-dbus-session-bus | dbus-session-bus"
     desktop-file-utils
+    fonts-noto-cjk
 )
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, gnome-keyring")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-keyring)
 
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 file(GLOB_RECURSE binaries "${stage}/*")
