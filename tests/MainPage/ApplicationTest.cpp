@@ -95,7 +95,7 @@ TEST_F(Program, LeavesWhenItsDisplayGoesWhileTheKeyringDoesNotAnswer)
     // With a password note stored, the extraction needs the keyring.
     storePasswordNoteOfAnEarlierRun("note");
     service.freeze();
-    start("work/one.zip");
+    start({"work/one.zip"});
     ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("Extraction Destination resolved to:"); }));
     QTest::qWait(500);
     display.terminate();
