@@ -42,12 +42,15 @@ ConfirmCompressionViewController *ConfirmCompressionViewController::make(const Q
 ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<QNFile> &files)
     : nameTextField(new QLineEdit(defaultName(files))), saveLocationPopupBtn(new QComboBox),
       passwordComboBox(new MaskedPasswordBox), compressLevelSlider(new QSlider(Qt::Horizontal)),
-      savePathTextField(new ElidingLabel)
+      savePathTextField(new ElidingLabel),
+      m_confirmButton(QNRoundTexuredButton::confirming(localized("CompressSettings.Compress"_key)))
 {
     setUpLocation();
     setUpPassword();
     setSaveFolder(QNUtil::compressionTargetFolder(files));
     connect(nameTextField, &QLineEdit::textChanged, this, &ConfirmCompressionViewController::updateSavePath);
+    // Without a name the archive would be called ".zip", which the file manager hides.
+    connect(nameTextField, &QLineEdit::textChanged, this, [this] { m_confirmButton->setEnabled(hasName()); });
 
     savePathTextField->setElideMode(Qt::ElideLeft);
     makeSecondary(*savePathTextField);
@@ -56,7 +59,7 @@ ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<Q
                         .detail = savePathTextField,
                         .body = makeForm(),
                         .cancelButton = QNRoundTexuredButton::cancelling(localized("CompressSettings.Cancel"_key)),
-                        .confirmButton = QNRoundTexuredButton::confirming(localized("CompressSettings.Compress"_key)),
+                        .confirmButton = m_confirmButton,
                         .width = 500});
     nameTextField->selectAll();
     nameTextField->setFocus();
@@ -69,6 +72,8 @@ QString ConfirmCompressionViewController::savePath() const
 
 void ConfirmCompressionViewController::accept()
 {
+    if (!hasName())
+        return;
     if (QNBookMarkCacher::shared().accessBookMark(QUrl::fromLocalFile(savePath()))) {
         confirm();
         return;
@@ -82,6 +87,11 @@ void ConfirmCompressionViewController::accept()
                             setSaveFolder(folder->toLocalFile());
                             confirm();
                         });
+}
+
+bool ConfirmCompressionViewController::hasName() const
+{
+    return !nameTextField->text().trimmed().isEmpty();
 }
 
 void ConfirmCompressionViewController::reject()

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class ElidingLabel;
+class QAbstractButton;
 class MaskedPasswordBox;
 class QComboBox;
 class QLineEdit;
@@ -48,6 +49,9 @@ private:
     void chooseFolder();
     void confirm();
 
+    bool hasName() const;
+
+    QAbstractButton *const m_confirmButton;
     QString m_saveFolder;
     bool m_isCancelled = false;
 };

@@ -11,6 +11,7 @@
 #include "tests/support/Support.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -81,6 +82,25 @@ TEST_F(CompressionSheet, EachOfSeveralGivesItsOwnAnswer)
     waitForWindow<Sheet>().close();
     clickButton(waitForWindow<Sheet>(), "CompressSettings.Compress"_key);
     EXPECT_THAT(m_answers, ElementsAre("a.zip 2 ", "cancel", "cancel", "docs/Archive.zip 2 "));
+}
+
+TEST_F(CompressionSheet, IsNotConfirmedWithoutAName)
+{
+    grant("");
+    Sheet &sheet = present({"docs/a.txt"});
+    for (const char *blank : {"", "   "}) {
+        sheet.nameTextField->selectAll();
+        pressIn(sheet, Qt::Key_Backspace);
+        typeInto(sheet, blank);
+        pressIn(sheet, Qt::Key_Return);
+        clickButton(sheet, "CompressSettings.Compress"_key);
+        EXPECT_TRUE(sheet.isVisible()) << "name: '" << blank << "'";
+    }
+    EXPECT_THAT(m_answers, IsEmpty());
+
+    typeInto(sheet, "Notes");
+    pressIn(sheet, Qt::Key_Return);
+    EXPECT_THAT(m_answers, ElementsAre("docs/   Notes.zip 5 ")) << "a name with blanks around it is kept as typed";
 }
 
 TEST_F(CompressionSheet, ProposesTheDefaultPasswordOnlyWhenEnabledAndOffersRecentOnes)
