@@ -6,6 +6,7 @@
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "platform/DistributedNotification.h"
 #include "platform/Log.h"
+#include "platform/MessageChannel.h"
 #include "platform/RunningApplications.h"
 #include "preferences/PreferenceWindowController.h"
 #include "tests/support/XServer.h"
@@ -99,6 +100,35 @@ TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalNam
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(shell("cksum work/*"), visibleFiles);
+}
+
+TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalName)
+{
+    const SessionBus bus;
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    // Sparse, and far too large to be done before the kill.
+    shell("mkdir work/big; echo small >work/big/small.txt; truncate -s 64G work/big/huge.bin; echo earlier "
+          ">work/big.zip");
+    const auto visibleFiles = [] {
+        return shell("find work -name '.?*' -prune -o -type d -print -o -printf '%p %s %T@\\n' | sort");
+    };
+    const QByteArray before = visibleFiles();
+    start({});
+    ASSERT_TRUE(
+        waitUntil([] { return RunningApplications::hasFinishedLaunching(GlobalVariables::MainAppIdentifier); }));
+    ASSERT_TRUE(MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
+                    .send(WormMessage{WormMessageAction::archive, urlsOf({"work/big"})}.encode()));
+    // As a user would: confirm the suggested name, in the sheet that came last.
+    const auto visibleWindows = [] {
+        return shell("xdotool search --onlyvisible --name . 2>/dev/null | sort -n || true");
+    };
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().count('\n') == 2; }));
+    shell("xdotool windowfocus --sync " + visibleWindows().split('\n')[1] + " key Return");
+    ASSERT_TRUE(waitUntil([] { return !shell("find work -path '*/.*' -type f -size +1M").isEmpty(); }));
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(visibleFiles(), before);
+    EXPECT_EQ(readFile("work/big.zip"), "earlier\n");
 }
 
 TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
