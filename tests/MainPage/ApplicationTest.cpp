@@ -102,6 +102,32 @@ TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalNam
     EXPECT_EQ(shell("cksum work/*"), visibleFiles);
 }
 
+TEST_F(Program, OnAFullDiskAnExtractionFailsAndKeepsTheArchiveAndEarlierFiles)
+{
+    // A real full disk, not a file size limit: a small filesystem of its own, in a mount namespace of its own.
+    if (!shell("unshare -rm true 2>/dev/null && echo yes || true").startsWith("yes"))
+        GTEST_SKIP() << "no user and mount namespaces here";
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    writeFile("staging/docs/noise.bin", randomBytes(1'500'000));
+    shell("cd staging; head -c 3M /dev/zero >docs/zeros.bin; zip -qr full.zip docs; rm -r docs; mkdir docs; "
+          "echo earlier >docs/zeros.bin");
+    const QByteArray before = shell("cd staging; find . -type f -exec cksum {} + | sort");
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start("unshare",
+                  {"-rm", "bash", "-c",
+                   "mount -t tmpfs -o size=4m none work && cp -r staging/* work && exec \"$0\" work/full.zip",
+                   programPath("VelmoCrateon")});
+    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("handleExtractError"); }));
+
+    // The filesystem is only seen from inside the namespace.
+    const QString work = QString("/proc/%1/root%2").arg(program.processId()).arg(homePath("work"));
+    EXPECT_EQ(shell("cd '" + work + "'; find . -type f -exec cksum {} + | sort"), before);
+    EXPECT_EQ(shell("ls -A '" + work + "'"), "docs\nfull.zip\n");
+    EXPECT_THAT(namesIn(".local/share/Trash/files"), IsEmpty());
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+}
+
 TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalName)
 {
     const SessionBus bus;
