@@ -7,6 +7,7 @@
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "platform/DistributedNotification.h"
 #include "platform/Log.h"
+#include "platform/MessageChannel.h"
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
 #include "preferences/PreferenceWindowController.h"
@@ -119,6 +120,61 @@ TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalNam
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(shell("cksum work/*"), visibleFiles);
+}
+
+TEST_F(Program, OnAFullDiskAnExtractionFailsAndKeepsTheArchiveAndEarlierFiles)
+{
+    // A real full disk, not a file size limit: a small filesystem of its own, in a mount namespace of its own.
+    if (!shell("unshare -rm true 2>/dev/null && echo yes || true").startsWith("yes"))
+        GTEST_SKIP() << "no user and mount namespaces here";
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    writeFile("staging/docs/noise.bin", randomBytes(1'500'000));
+    shell("cd staging; head -c 3M /dev/zero >docs/zeros.bin; zip -qr full.zip docs; rm -r docs; mkdir docs; "
+          "echo earlier >docs/zeros.bin");
+    const QByteArray before = shell("cd staging; find . -type f -exec cksum {} + | sort");
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start("unshare",
+                  {"-rm", "bash", "-c",
+                   "mount -t tmpfs -o size=4m none work && cp -r staging/* work && exec \"$0\" work/full.zip",
+                   programPath("VelmoCrateon")});
+    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("handleExtractError"); }));
+
+    // The filesystem is only seen from inside the namespace.
+    const QString work = QString("/proc/%1/root%2").arg(program.processId()).arg(homePath("work"));
+    EXPECT_EQ(shell("cd '" + work + "'; find . -type f -exec cksum {} + | sort"), before);
+    EXPECT_EQ(shell("ls -A '" + work + "'"), "docs\nfull.zip\n");
+    EXPECT_THAT(namesIn(".local/share/Trash/files"), IsEmpty());
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+}
+
+TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalName)
+{
+    const SessionBus bus;
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    // Sparse, and far too large to be done before the kill.
+    shell("mkdir work/big; echo small >work/big/small.txt; truncate -s 64G work/big/huge.bin; echo earlier "
+          ">work/big.zip");
+    const auto visibleFiles = [] {
+        return shell("find work -name '.?*' -prune -o -type d -print -o -printf '%p %s %T@\\n' | sort");
+    };
+    const QByteArray before = visibleFiles();
+    start({});
+    ASSERT_TRUE(
+        waitUntil([] { return RunningApplications::hasFinishedLaunching(GlobalVariables::MainAppIdentifier); }));
+    ASSERT_TRUE(MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
+                    .send(WormMessage{WormMessageAction::archive, urlsOf({"work/big"})}.encode()));
+    // As a user would: confirm the suggested name, in the sheet that came last.
+    const auto visibleWindows = [] {
+        return shell("xdotool search --onlyvisible --name . 2>/dev/null | sort -n || true");
+    };
+    ASSERT_TRUE(waitUntil([&] { return visibleWindows().count('\n') == 2; }));
+    shell("xdotool windowfocus --sync " + visibleWindows().split('\n')[1] + " key Return");
+    ASSERT_TRUE(waitUntil([] { return !shell("find work -path '*/.*' -type f -size +1M").isEmpty(); }));
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(visibleFiles(), before);
+    EXPECT_EQ(readFile("work/big.zip"), "earlier\n");
 }
 
 TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)

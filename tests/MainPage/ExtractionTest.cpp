@@ -77,6 +77,32 @@ TEST_F(Extraction, ABatchGoesToItsOuterFolderAndWithoutTheCheckRevealsOnlyItsLas
     EXPECT_EQ(QNDefaults::value(Settings::unarchiveCounter), 1);
 }
 
+TEST_F(Extraction, TenArchivesOfTheSameContentAtOnceEachKeepTheirResultAndReplaceNothing)
+{
+    QNDefaults::set(Settings::maximumTasks, 20);
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    writeFile("work/docs/mine.txt", "earlier");
+    writeFile("work/a.txt", "earlier");
+    QStringList archives;
+    for (int index = 0; index < 10; ++index) {
+        archives << QString("work/folder%1.zip").arg(index) << QString("work/file%1.zip").arg(index);
+        shell(QString("cp work/docs.zip work/folder%1.zip; zip -qj work/file%1.zip docs/a.txt").arg(index));
+    }
+    extract(archives);
+    waitForJobs();
+
+    EXPECT_THAT(statuses(), testing::Each(Status::extractingDone));
+    EXPECT_EQ(readFile("work/docs/mine.txt"), "earlier");
+    EXPECT_EQ(readFile("work/a.txt"), "earlier");
+    const QStringList names = namesIn("work");
+    EXPECT_EQ(names.size(), 2 + 2 + 20) << names.join(' ').toStdString();
+    for (int index = 1; index <= 10; ++index) {
+        EXPECT_THAT(treeOf(QString("work/docs(%1)").arg(index)), ElementsAre("a.txt", "b.txt")) << index;
+        EXPECT_EQ(readFile(QString("work/a(%1).txt").arg(index)), "first text") << index;
+    }
+    EXPECT_EQ(namesIn(".local/share/Trash/files").size(), 20);
+}
+
 TEST_F(Extraction, AsksOnceForAFolderWithoutAGrant)
 {
     shell("mkdir other; cp work/docs.zip other");

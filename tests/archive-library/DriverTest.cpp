@@ -44,6 +44,34 @@ TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
     EXPECT_THAT(namesIn("out"), testing::Each(testing::Truly([](const QString &name) { return name[0] == '.'; })));
 }
 
+TEST(Driver, OnAFullFilesystemItFailsAndKeepsWhatWasThere)
+{
+    // A real full disk, not a file size limit: a small filesystem of its own, in a mount namespace of its own.
+    if (!shell("unshare -rm true 2>/dev/null && echo yes || true").startsWith("yes"))
+        GTEST_SKIP() << "no user and mount namespaces here";
+    writeFile("d/fits", "small");
+    writeFile("d/large", randomBytes(3'000'000));
+    shell("zip -qr a.zip d; tar czf a.tgz d; 7zz a -pright a.7z d");
+    const QByteArray sources = shell("cksum a.* d/*");
+
+    const char *commands[] = {
+        "extract --password-stdin ../a.zip . <<< right", "extract --password-stdin ../a.tgz . <<< right",
+        "extract --password-stdin ../a.7z . <<< right",  "zip new.zip ../d",
+        "zip --volume-size 100000 new.zip ../d/large",
+    };
+    for (const char *command : commands) {
+        SCOPED_TRACE(command);
+        // The filesystem goes with the namespace, so what it holds is listed from inside.
+        const QByteArray output =
+            shell(QString("mkdir -p full; DRIVER='%1' unshare -rm bash -c 'mount -t tmpfs -o size=1m none full && "
+                          "cd full && echo earlier >d && echo earlier >earlier.zip && "
+                          "{ \"$DRIVER\" %2 2>/dev/null && echo 0 || echo $?; } && ls -A && cat d earlier.zip'")
+                      .arg(programPath("archive-driver"), command));
+        EXPECT_EQ(output, QByteArray("1\nd\nearlier.zip\nearlier\nearlier\n"));
+    }
+    EXPECT_EQ(shell("cksum a.* d/*"), sources);
+}
+
 TEST(Driver, ZipsItemsWhoseOwnNamesAreNotUtf8)
 {
     shell("mkdir $'dossier\\xe9'; echo a > $'dossier\\xe9/caf\\xe9'; echo b > $'caf\\xe9'");
