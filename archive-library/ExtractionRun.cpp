@@ -86,12 +86,12 @@ std::optional<QString> QNLAWrapper::ExtractionRun::deliver() const
 bool QNLAWrapper::ExtractionRun::mayContinueAfterError()
 {
     if (!m_wrapper.showContinueAlert.exchange(true)) {
-        if (const auto delegate = m_wrapper.delegate.lock())
-            m_wrapper.m_mayContinue = delegate->unarchiverContinueWithError(m_wrapper);
+        const auto delegate = m_wrapper.delegate.lock();
+        m_wrapper.m_mayContinue = !delegate || delegate->unarchiverContinueWithError(m_wrapper);
         if (m_wrapper.m_mayContinue == false)
             m_wrapper.isCancel = true;
     }
-    return m_wrapper.m_mayContinue.value_or(false);
+    return m_wrapper.m_mayContinue.value_or(true);
 }
 
 bool QNLAWrapper::ExtractionRun::shouldStop()

@@ -19,8 +19,9 @@ public:
     /// An empty answer cancels the job.
     virtual QString unarchiverNeedPassword(QNLAWrapper &) { return {}; }
 
-    /// An entry has failed. Yes delivers the good entries, no cancels the job, and no answer lets it fail.
-    virtual std::optional<bool> unarchiverContinueWithError(QNLAWrapper &) { return std::nullopt; }
+    /// An entry has failed. Yes delivers the good entries and no cancels the job. A delegate that does not ask the
+    /// user lets the job go on, so that one damaged entry does not cost the others.
+    virtual bool unarchiverContinueWithError(QNLAWrapper &) { return true; }
 
     /// After every entry written. `numberOfParsedItems` is 0 when the format does not tell it beforehand.
     virtual void unarchiverDidExtracted(QNLAWrapper &, int /*numberOfItemsExtracted*/, int /*numberOfParsedItems*/) {}

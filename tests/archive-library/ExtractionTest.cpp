@@ -152,15 +152,18 @@ TEST(Extraction, ADamagedEntryNeedsTheUsersLeave)
     shell("zip -qr0 damaged.zip d");
     patchFile("damaged.zip", "intact", "broken");
 
+    // A delegate that does not ask is taken to let the job go on.
     for (const std::optional<bool> answer : {std::optional<bool>(), std::optional(false), std::optional(true)}) {
         ExtractionJob job;
         job.delegate->mayContinue = answer;
         const auto result = job.run({.file = "damaged.zip", .unlinkOnSuccess = true});
 
-        EXPECT_EQ(job.delegate->continueQuestions, 1);
-        EXPECT_EQ(result.success, answer == true);
-        EXPECT_EQ(result.cancelled, answer == false);
-        EXPECT_EQ(treeOf("out"), answer == true ? QStringList({"d/", "d/good"}) : QStringList());
+        const bool goesOn = answer != false;
+        EXPECT_EQ(job.delegate->continueQuestions, answer ? 1 : 0);
+        EXPECT_EQ(result.success, goesOn);
+        EXPECT_EQ(result.cancelled, !goesOn);
+        EXPECT_EQ(treeOf("out"), goesOn ? QStringList({"d/", "d/good"}) : QStringList());
+        removeTree("out");
     }
     EXPECT_THAT(trashed(), IsEmpty());
 }

@@ -13,6 +13,7 @@ struct ExtractionJob
     {
         std::function<QString(QNLAWrapper &)> password = [](QNLAWrapper &) { return QString(); };
         std::function<void(QNLAWrapper &)> afterEntry = [](QNLAWrapper &) {};
+        /// None stands for a delegate that leaves the question to the library.
         std::optional<bool> mayContinue;
         std::atomic<int> passwordQuestions = 0;
         std::atomic<int> continueQuestions = 0;
@@ -22,10 +23,12 @@ struct ExtractionJob
             ++passwordQuestions;
             return password(wrapper);
         }
-        std::optional<bool> unarchiverContinueWithError(QNLAWrapper &) override
+        bool unarchiverContinueWithError(QNLAWrapper &wrapper) override
         {
+            if (!mayContinue)
+                return QNLAWrapperDelegate::unarchiverContinueWithError(wrapper);
             ++continueQuestions;
-            return mayContinue;
+            return *mayContinue;
         }
         void unarchiverDidExtracted(QNLAWrapper &wrapper, int, int) override { afterEntry(wrapper); }
     };

@@ -39,7 +39,7 @@ QString LibraryQuestions::unarchiverNeedPassword(QNLAWrapper &wrapper)
     return wrapper.isStop ? QString() : promptForArchivePassword(m_row, wrapper, m_page).value_or(QString());
 }
 
-std::optional<bool> LibraryQuestions::unarchiverContinueWithError(QNLAWrapper &wrapper)
+bool LibraryQuestions::unarchiverContinueWithError(QNLAWrapper &wrapper)
 {
     const auto ask = [this](const Answer<bool> &answer) {
         if (m_page)

@@ -16,7 +16,7 @@ public:
     LibraryQuestions(QNFile row, QWidget *page, CountHandler showCounts);
 
     QString unarchiverNeedPassword(QNLAWrapper &wrapper) override;
-    std::optional<bool> unarchiverContinueWithError(QNLAWrapper &wrapper) override;
+    bool unarchiverContinueWithError(QNLAWrapper &wrapper) override;
     void unarchiverDidExtracted(QNLAWrapper &, int numberOfItemsExtracted, int numberOfParsedItems) override;
 
     bool hasDeclinedToContinue() const { return m_hasDeclined; }
