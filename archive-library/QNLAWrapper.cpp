@@ -65,11 +65,16 @@ QNLAWrapper::Outcome QNLAWrapper::retryInOtherEncodings(const Extraction &job)
         const auto bytes = engine::encodeText(password.toStdU16String(), encoding.toStdString());
         if (!bytes || !tried.insert(*bytes).second)
             continue;
+        if (isStopRequested() || isCancel)
+            break;
         resetPwdStruct(password);
-        Outcome outcome = ExtractionRun(*this, job, encoding).perform();
-        if (!inputPwdStruct().pwdFailedBreak)
+        // Whatever made a candidate fail, a wrong password may show as damage, so the next one still gets its turn.
+        if (Outcome outcome = ExtractionRun(*this, job, encoding).perform(); !outcome.path.isEmpty())
             return outcome;
     }
+    // The first rejection stands, whatever the candidates ran into.
+    if (!isStopRequested() && !isCancel)
+        setPwdFailedBreak(true);
     return {};
 }
 
