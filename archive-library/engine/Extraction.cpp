@@ -1,6 +1,5 @@
 #include "archive-library/engine/Extraction.h"
 
-#include "archive-library/engine/FreeNames.h"
 #include "archive-library/engine/Operation.h"
 
 #include <algorithm>
@@ -47,10 +46,16 @@ void Extraction::run()
 void Extraction::choose()
 {
     m_names.settleEncoding(*m_items, m_operation);
+    // The walk that follows gives the same paths, and the chosen ones are known by them.
+    EntryPaths paths;
     bool areSizesKnown = true;
     for (size_t index = 0; index < m_items->size(); ++index) {
         const Item &item = (*m_items)[index];
-        if (isArchiveRoot(item) || !m_operation.delegate().shouldExtract(m_names.entryOf(item)))
+        if (isArchiveRoot(item))
+            continue;
+        Entry entry = m_names.entryOf(item);
+        entry.path = paths.assign(item, std::move(entry.path));
+        if (!m_operation.delegate().shouldExtract(entry))
             continue;
         m_chosen.resize(index + 1);
         m_chosen.back() = true;
@@ -90,30 +95,19 @@ bool Extraction::isAllChosenRead(size_t index) const
 /// Records the item and says whether it is wanted.
 bool Extraction::admit(size_t index, const Item &item, Entry &entry)
 {
-    Fate fate{index, m_items ? index < m_chosen.size() && m_chosen[index] : m_operation.delegate().shouldExtract(entry),
-              false, item.name};
+    entry.path = m_paths.assign(item, std::move(entry.path));
+    Fate fate{index,
+              m_items ? index < m_chosen.size() && m_chosen[index] : m_operation.delegate().shouldExtract(entry)};
     if (item.kind == Kind::HardLink) {
-        const auto renamed = m_renamed.find(*item.linkTarget);
-        fate.origin = renamed != m_renamed.end() ? renamed->second : m_names.targetPathOf(item);
+        const std::string *renamed = m_paths.renamed(*item.linkTarget);
+        fate.origin = renamed ? *renamed : m_names.targetPathOf(item);
         if (const auto target = m_fates.find(fate.origin); target != m_fates.end() && !target->second.origin.empty())
             fate.origin = target->second.origin;
     }
 
-    if (const auto renamed = m_renamed.find(item.name); renamed != m_renamed.end() && item.kind != Kind::Folder)
-        entry.path = renamed->second;
     const auto [known, isNew] = m_fates.try_emplace(entry.path, fate);
     if (isNew)
         return fate.isWanted;
-    // Two names that differ in the archive but decode or sanitize alike are two items: the later gets a free name.
-    // Folders merge, as their contents keep the one path.
-    if (known->second.name != item.name && item.kind != Kind::Folder) {
-        if (std::optional<std::string> free = freePathFor(entry.path)) {
-            entry.path = std::move(*free);
-            m_renamed[item.name] = entry.path;
-            m_fates.emplace(entry.path, fate);
-            return fate.isWanted;
-        }
-    }
     // The later of two items with one path wins, so the earlier and the links to it must be done with.
     if (known->second.isWanted || !m_hardLinks.empty())
         makeHardLinks();
@@ -121,14 +115,6 @@ bool Extraction::admit(size_t index, const Item &item, Entry &entry)
     if (fate.origin != entry.path)
         known->second = fate;
     return fate.isWanted;
-}
-
-std::optional<std::string> Extraction::freePathFor(const std::string &path) const
-{
-    const auto free = firstFreeName(path, Numbering::BeforeExtension, [this](const std::filesystem::path &candidate) {
-        return !m_fates.contains(candidate.native());
-    });
-    return free ? std::optional(free->native()) : std::nullopt;
 }
 
 void Extraction::place(const Item &item, const Entry &entry)

@@ -27,8 +27,6 @@ private:
         size_t index = 0;
         bool isWanted = false;
         bool isWritten = false;
-        /// As the archive stores it.
-        std::string name;
         /// For a hard link: the path of the item that has the data.
         std::string origin;
     };
@@ -52,7 +50,6 @@ private:
     void readArchive();
     bool isAllChosenRead(size_t index) const;
     bool admit(size_t index, const Item &item, Entry &entry);
-    std::optional<std::string> freePathFor(const std::string &path) const;
     void place(const Item &item, const Entry &entry);
     void placeWithoutContent(const Item &item, const Entry &entry);
     void writeFile(const Item &item, std::string path, std::function<void(ResultCode)> finished);
@@ -79,9 +76,8 @@ private:
 
     /// By index, up to the last that is chosen; only when the items are known.
     std::vector<bool> m_chosen;
+    EntryPaths m_paths;
     std::unordered_map<std::string, Fate> m_fates;
-    /// Items whose names came out the same as another's, by their stored names.
-    std::unordered_map<std::string, std::string> m_renamed;
     std::vector<HardLink> m_hardLinks;
     /// Hard links to items that were not chosen, by the index of that item.
     std::map<size_t, std::vector<Entry>> m_orphans;

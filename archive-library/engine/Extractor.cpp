@@ -3,8 +3,10 @@
 #include "archive-library/engine/Extraction.h"
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/Detection.h"
+#include "archive-library/engine/formats/Zip.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 
@@ -27,13 +29,41 @@ ResultCode perform(ExtractorDelegate &delegate, Work work)
     }
 }
 
-std::vector<Item> readItems(const Backend &backend, Operation &operation)
+/// Up to the first failure, which it returns. A stop ends it at once.
+ResultCode readItems(const Backend &backend, Operation &operation, std::vector<Item> &items)
 {
-    std::vector<Item> items;
-    const auto pass = backend.start(operation);
-    while (const Item *item = pass->next())
-        items.push_back(*item);
-    return items;
+    try {
+        const auto pass = backend.start(operation);
+        while (const Item *item = pass->next())
+            items.push_back(*item);
+        return Success;
+    } catch (const Failure &failure) {
+        if (failure.code == Stopped)
+            throw;
+        return failure.code;
+    }
+}
+
+/// What an extraction of all the items would write, in the archive's order.
+std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names)
+{
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    EntryPaths paths;
+    std::unordered_map<std::string, size_t> positions;
+    for (const Item &item : items) {
+        if (isArchiveRoot(item))
+            continue;
+        Entry entry = names.entryOf(item);
+        entry.path = paths.assign(item, std::move(entry.path));
+        const auto [position, isNew] = positions.try_emplace(entry.path, entries.size());
+        if (isNew)
+            entries.push_back(std::move(entry));
+        // A file given to tar twice is stored the second time as a link to itself, which changes nothing.
+        else if (item.kind != Item::Kind::HardLink || names.targetPathOf(item) != entry.path)
+            entries[position->second] = std::move(entry);
+    }
+    return entries;
 }
 
 class Unattended : public ExtractorDelegate
@@ -84,18 +114,27 @@ ResultCode Extractor::parse(ExtractorDelegate &delegate)
 ResultCode Extractor::list(ExtractorDelegate &delegate, std::vector<Entry> &entries)
 {
     entries.clear();
-    if (m_state->parseResult != Success)
+    if (m_state->parseResult == WrongPassword || m_state->parseResult == Stopped)
         return m_state->parseResult;
+    if (m_state->parseResult != Success) {
+        // A zip cut short has lost its directory, but the entries before the cut still show.
+        return perform(delegate, [&](Operation &operation) {
+            const std::vector<Item> items = readZipLocalHeaders(m_state->file, operation);
+            m_state->names.settleEncoding(items, operation);
+            entries = entriesOf(items, m_state->names);
+            throw Failure{m_state->parseResult};
+        });
+    }
     return perform(delegate, [&](Operation &operation) {
-        if (!m_state->items())
-            m_state->listed = readItems(*m_state->archive.backend, operation);
-        const std::vector<Item> &items = *m_state->items();
+        std::vector<Item> read;
+        const ResultCode cut = m_state->items() ? Success : readItems(*m_state->archive.backend, operation, read);
+        if (cut == Success && !m_state->items())
+            m_state->listed = std::move(read);
+        const std::vector<Item> &items = cut == Success ? *m_state->items() : read;
         m_state->names.settleEncoding(items, operation);
-        entries.reserve(items.size());
-        for (const Item &item : items) {
-            if (!isArchiveRoot(item))
-                entries.push_back(m_state->names.entryOf(item));
-        }
+        entries = entriesOf(items, m_state->names);
+        if (cut != Success)
+            throw Failure{cut};
     });
 }
 

@@ -79,7 +79,9 @@ public:
     /// Finds the format and the volumes, and reads the archive's directory when it has one.
     ResultCode parse(ExtractorDelegate &delegate);
 
-    /// After `parse`: every entry in the archive's order. Writes nothing, and asks for a password only to read names.
+    /// After `parse`: every entry in the archive's order, named as an extraction of them all names them. Writes
+    /// nothing, and asks for a password only to read names. Also after a failure, `entries` holds those that could be
+    /// read before it.
     ResultCode list(ExtractorDelegate &delegate, std::vector<Entry> &entries);
 
     /// After `parse`, any number of times. Entries that fail are reported to the delegate and the rest goes on; the

@@ -1,6 +1,7 @@
 #include "archive-library/engine/Names.h"
 
 #include "archive-library/engine/EncodingGuess.h"
+#include "archive-library/engine/FreeNames.h"
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/TextEncodings.h"
 
@@ -162,6 +163,35 @@ std::string Names::decode(const std::string &bytes, bool isUnicode) const
         (!isUtf8(bytes) || text->size() < bytes.size() + std::ranges::count_if(bytes, std::not_fn(isAsciiByte))))
         return *text;
     return withInvalidBytesEscaped(bytes);
+}
+
+std::string EntryPaths::assign(const Item &item, std::string path)
+{
+    const bool isFolder = item.kind == Item::Kind::Folder;
+    if (const auto renamed = m_renamed.find(item.name); renamed != m_renamed.end() && !isFolder)
+        path = renamed->second;
+    const auto [holder, isNew] = m_holders.try_emplace(path, item.name);
+    if (isNew)
+        return path;
+    // Folders merge, as their contents keep the one path.
+    if (holder->second != item.name && !isFolder) {
+        const auto isFree = [this](const std::filesystem::path &candidate) {
+            return !m_holders.contains(candidate.native());
+        };
+        if (const auto free = firstFreeName(path, Numbering::BeforeExtension, isFree)) {
+            m_holders.emplace(free->native(), item.name);
+            m_renamed[item.name] = free->native();
+            return free->native();
+        }
+    }
+    holder->second = item.name;
+    return path;
+}
+
+const std::string *EntryPaths::renamed(const std::string &storedName) const
+{
+    const auto renamed = m_renamed.find(storedName);
+    return renamed != m_renamed.end() ? &renamed->second : nullptr;
 }
 
 bool isArchiveRoot(const Item &item)

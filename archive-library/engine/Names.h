@@ -3,6 +3,8 @@
 #include "archive-library/engine/Backend.h"
 #include "archive-library/engine/Extractor.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 /// Turns the names of one archive into safe UTF-8 paths. Once the encoding is settled it stays, so that a listing
@@ -28,6 +30,24 @@ private:
     std::string decode(const std::string &bytes, bool isUnicode) const;
 
     std::optional<std::string> m_encoding;
+};
+
+/// Gives the items of one walk through an archive their paths, in the archive's order. A listing walks as an
+/// extraction does, so the two name every entry alike.
+class EntryPaths
+{
+public:
+    /// `path` is the item's decoded path. Two items whose stored names differ but come out alike are two entries, and
+    /// the later gets a free name; folders merge; an item stored again under the same name takes the earlier's place.
+    std::string assign(const Item &item, std::string path);
+
+    /// The path given to the item stored under this name, when it is not the decoded one.
+    const std::string *renamed(const std::string &storedName) const;
+
+private:
+    /// The stored name of the item that holds each path.
+    std::unordered_map<std::string, std::string> m_holders;
+    std::unordered_map<std::string, std::string> m_renamed;
 };
 
 /// The folder "./" that many archives begin with. It stands for the destination and is no entry.

@@ -4,6 +4,7 @@
 #include "archive-library/engine/formats/SevenZipProgram.h"
 #include "archive-library/engine/formats/ZipCiphers.h"
 #include "archive-library/engine/formats/ZipDirectory.h"
+#include "archive-library/engine/io/Fields.h"
 #include "archive-library/engine/io/Inflate.h"
 
 #include <algorithm>
@@ -187,6 +188,64 @@ std::unique_ptr<Backend> openZip(const Source &source, const Operation &operatio
         listing.checksums.push_back({record.crc});
     return streamWithProgram({source, place->isSplit ? ProgramArchive::SplitZip : ProgramArchive::Zip},
                              std::move(listing));
+}
+
+std::vector<Item> readZipLocalHeaders(const Source &source, const Operation &operation)
+{
+    constexpr std::uint64_t fixedSize = 30;
+    constexpr std::uint32_t maximal32 = 0xffffffff;
+    constexpr std::uint16_t encrypted = 1 << 0, sizesFollowData = 1 << 3, utf8 = 1 << 11;
+    std::vector<Item> items;
+    std::uint64_t offset = 0;
+    while (source.hasAt(offset, "PK\3\4")) {
+        operation.poll();
+        const std::string fixed = source.read(offset, fixedSize);
+        if (fixed.size() < fixedSize)
+            break;
+        Fields fields(fixed);
+        const std::uint16_t flags = fields.skip(6).u16();
+        std::uint64_t compressedSize = fields.skip(10).u32();
+        std::uint64_t size = fields.u32();
+        const std::uint16_t nameSize = fields.u16();
+        const std::uint16_t extraSize = fields.u16();
+        const std::string variable = source.read(offset + fixedSize, nameSize + extraSize);
+        if (variable.size() < size_t(nameSize) + extraSize)
+            break;
+
+        Fields extra(std::string_view(variable).substr(nameSize));
+        while (extra.remaining() >= 4) {
+            const std::uint16_t id = extra.u16();
+            const std::uint16_t length = extra.u16();
+            if (length > extra.remaining())
+                break;
+            Fields field(extra.bytes(length));
+            constexpr std::uint16_t zip64 = 1;
+            if (id == zip64 && size == maximal32 && field.remaining() >= 8)
+                size = field.u64();
+            if (id == zip64 && compressedSize == maximal32 && field.remaining() >= 8)
+                compressedSize = field.u64();
+        }
+        // Where the sizes follow the data, only the data itself would tell where it ends.
+        const std::string name = variable.substr(0, nameSize);
+        const bool isFolder = name.ends_with('/');
+        if ((flags & sizesFollowData) && compressedSize == 0 && !isFolder)
+            break;
+        items.push_back({.name = name,
+                         .size = std::int64_t(size),
+                         .compressedSize = std::int64_t(compressedSize),
+                         .kind = isFolder ? Item::Kind::Folder : Item::Kind::File,
+                         .isUnicode = (flags & utf8) != 0,
+                         .isEncrypted = (flags & encrypted) != 0});
+        const std::uint64_t dataOffset = offset + fixedSize + nameSize + extraSize;
+        if (compressedSize >= source.size() - std::min(dataOffset, source.size()))
+            break;
+        offset = dataOffset + compressedSize;
+        if (flags & sizesFollowData) {
+            const bool isZip64 = size >= maximal32 || compressedSize >= maximal32;
+            offset += (source.hasAt(offset, "PK\7\10") ? 4 : 0) + (isZip64 ? 20 : 12);
+        }
+    }
+    return items;
 }
 
 } // namespace engine

@@ -135,23 +135,37 @@ TEST(TextEncodings, EveryListedOneWorksAndIsKnownByItsAliases)
     EXPECT_EQ(encodeText(u"日", "IBM866"), std::nullopt);
 }
 
-TEST(Names, ThatComeOutAlikeAreKeptApart)
+TEST(Names, ThatComeOutAlikeAreKeptApartAndListedAsWritten)
 {
-    // The later of two items stored with one name replaces the earlier; names that only decode alike are two items.
+    // The later of two items stored with one name replaces the earlier; names that only decode or clean up alike are
+    // two items.
     for (const auto make : {zipOf, tarOf}) {
-        Members members{{"café", "one"},     {"caf\xe9", "two"}, {"caf\xe9", "three"}, folder("d\xe9"),
-                        {"d\xe9/x", "four"}, folder("dé"),       {"dé/y", "five"}};
+        Members members{{"café", "one"},  {"caf\xe9", "two"},  {"caf\xe9", "three"},
+                        folder("d\xe9"),  {"d\xe9/x", "four"}, folder("dé"),
+                        {"dé/y", "five"}, {"x.txt", "six"},    {"./x.txt", "seven"}};
         if (make == tarOf)
             members.push_back(hardLink("link", "caf\xe9"));
         Reading reading(writeFile("a", make(members)));
         reading.givenEncoding = "windows-1252";
         ASSERT_TRUE(reading.extractsCleanly());
-        EXPECT_THAT(treeOf("out"), IsSupersetOf({"café", "café(1)", "dé/", "dé/x", "dé/y"}));
+        EXPECT_THAT(treeOf("out"), IsSupersetOf({"café", "café(1)", "dé/", "dé/x", "dé/y", "x.txt", "x(1).txt"}));
         EXPECT_EQ(treeOf("out").size(), members.size() - 2);
         EXPECT_EQ(readFile("out/café") + readFile("out/café(1)"), "onethree");
         EXPECT_EQ(readFile("out/dé/x") + readFile("out/dé/y"), "fourfive");
+        EXPECT_EQ(readFile("out/x.txt") + readFile("out/x(1).txt"), "sixseven");
         if (make == tarOf) {
             EXPECT_EQ(readFile("out/link"), "three");
         }
+
+        QStringList written = reading.written;
+        written.removeDuplicates();
+        ASSERT_EQ(reading.list(), engine::Success);
+        EXPECT_EQ(reading.listed, written);
+
+        // An entry is chosen by its listed path.
+        reading.wants = [](const Entry &entry) { return entry.path == "x(1).txt"; };
+        ASSERT_EQ(reading.extract("chosen"), engine::Success);
+        EXPECT_THAT(treeOf("chosen"), ElementsAre("x(1).txt"));
+        EXPECT_EQ(readFile("chosen/x(1).txt"), "seven");
     }
 }
