@@ -116,7 +116,10 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
     if (run.shouldStop())
         extractError = engine::Stopped;
     setPwdFailedBreak(extractError == engine::WrongPassword && !inputPwdStruct().password.isEmpty());
-    if (extractError != engine::Success) {
+    // Damage or a missing part hides only what lies behind it.
+    const bool isPartial =
+        !entries.empty() && extractError != engine::Stopped && isUsableParseResult(extractError.load());
+    if (extractError != engine::Success && !isPartial) {
         m_previewUnarchiver.reset();
         return nullptr;
     }

@@ -93,6 +93,28 @@ TEST_F(Preview, ListsATreeWithTheFoldersThatPathsImply)
     EXPECT_THAT(namesIn(QNFileControl::sharedInstance().tempFilePath), IsEmpty());
 }
 
+TEST_F(Preview, AnArchiveCutShortListsWhatCanBeRead)
+{
+    writeFile("big", randomBytes(300'000));
+    shell("zip -q x.zip top.txt big a/bc.txt; tar czf x.tgz top.txt big a/bc.txt");
+    for (const QString archive : {"x.zip", "x.tgz"}) {
+        SCOPED_TRACE(archive.toStdString());
+        shell("head -c 150000 " + archive + " >cut-" + archive);
+        open("cut-" + archive);
+        QStringList seen;
+        forEachItem(listing->getItemArray(), [&](const QNLAArchiveFileItem &item) { seen << item.fullPath(); });
+        seen.sort();
+        QStringList peer = QString(shell("bsdtar tf cut-" + archive + " 2>/dev/null || true")).split('\n');
+        peer.removeAll("");
+        peer.sort();
+        EXPECT_EQ(seen, peer);
+        EXPECT_THAT(seen, ElementsAre("big", "top.txt"));
+    }
+    // Nothing readable is still a failure.
+    shell("head -c 20 x.zip >stub.zip");
+    EXPECT_EQ(listArchive(*wrapper, "stub.zip"), nullptr);
+}
+
 TEST_F(Preview, ListingsMayOverlap)
 {
     shell("for n in {1..8}; do mkdir $n; touch $n/{1..200}; tar czf $n.tgz $n; done");
