@@ -133,15 +133,28 @@ TEST_F(Extraction, TheWholeArchiveIsExtractedRevealedAndTrashedIfWanted)
     EXPECT_THAT(namesIn("in"), ElementsAre("one.zip"));
 }
 
-TEST_F(Extraction, ADamagedArchiveIsReported)
+TEST_F(Extraction, ADamagedEntryCostsOnlyItselfAndADamagedArchiveIsReported)
 {
+    QNDefaults::set(Settings::deleteArchiveFile, true);
     writeFile("bad.txt", "sound content");
     shell("zip -q0 x.zip top.txt bad.txt; sed -i s/sound/wrong/ x.zip");
-    const Browser browser("x.zip");
-    browser.extractAll();
+    {
+        const Browser browser("x.zip");
+        browser.extractAll();
+        ASSERT_TRUE(comesToNotify(1, succeeded));
+        EXPECT_THAT(treeOf("out"), ElementsAre("top.txt"));
+        EXPECT_TRUE(QFile::exists("x.zip"));
+    }
+
+    // What is cut short can be listed, but not extracted.
+    writeFile("big", randomBytes(300'000));
+    shell("tar czf x.tgz top.txt big; head -c 150000 x.tgz >cut.tgz");
+    const Browser browser("cut.tgz");
+    EXPECT_THAT(browser.rows(), testing::UnorderedElementsAre("big", "top.txt"));
+    browser.extractAll("cut");
     EXPECT_EQ(browser.message(), localized("Error.Extract.Support"_key));
-    EXPECT_TRUE(comesToNotify(1, failed));
-    EXPECT_THAT(namesIn("out"), IsEmpty());
+    EXPECT_TRUE(comesToNotify(2, failed));
+    EXPECT_THAT(namesIn("cut"), IsEmpty());
 }
 
 TEST_F(Extraction, CancellingAndClosingStopTheWorkWithoutAWord)
