@@ -40,10 +40,11 @@ void QNLAWrapper::unarchiveFile(Extraction job)
         if (job.unlinkOnSuccess)
             moveToTrash(outcome.dispensableVolumes);
 
-        safe_dispatch_async_main([self, complete = job.compeleteBlock, path = outcome.path] {
-            if (complete)
-                complete(!path.isEmpty(), self->isCancel, path, *self);
-        });
+        safe_dispatch_async_main(
+            [self, complete = job.compeleteBlock, path = outcome.path, ending = endingOf(outcome)] {
+                if (complete)
+                    complete(ending, path, *self);
+            });
     });
 }
 
@@ -103,6 +104,22 @@ void QNLAWrapper::resetPwdStruct(const QString &password)
 bool QNLAWrapper::isStopRequested() const
 {
     return isStop || isArchiveLibraryShuttingDown();
+}
+
+QNLAWrapper::Ending QNLAWrapper::endingOf(const Outcome &outcome) const
+{
+    if (!outcome.path.isEmpty())
+        return Ending::succeeded;
+    if (isStopRequested())
+        return Ending::stopped;
+    // Choosing the saved passwords sets `isCancel` too, and then only a refusal to go on is the user's own cancel.
+    if (m_mayContinue == false || (isCancel && !isTry))
+        return Ending::cancelledByUser;
+    if (isPasswordFailure())
+        return Ending::wrongPassword;
+    if (isVolumes && (parseError == engine::InputError || extractError == engine::InputError))
+        return Ending::missingVolume;
+    return extractError == engine::OutputError ? Ending::writeFailed : Ending::damaged;
 }
 
 bool QNLAWrapper::isPasswordFailure() const

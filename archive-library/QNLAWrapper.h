@@ -35,6 +35,23 @@ public:
     /// Called exactly once, on the main thread.
     using CompleteBlock = std::function<void(bool success, bool cancelled, const QString &path, QNLAWrapper &)>;
 
+    /// How an extraction ended, for the caller to tell the user.
+    enum class Ending {
+        succeeded,
+        /// The user gave no password, or declined to go on after a damaged entry.
+        cancelledByUser,
+        /// By the caller's `isStop`.
+        stopped,
+        /// Also when none of the saved passwords fitted.
+        wrongPassword,
+        /// A volume of the set could not be read. Only for a wrapper with `isVolumes`; otherwise it is `damaged`.
+        missingVolume,
+        writeFailed,
+        damaged,
+    };
+    /// Called exactly once, on the main thread. The path is that of the extracted item, and empty without success.
+    using ExtractionBlock = std::function<void(Ending ending, const QString &path, QNLAWrapper &)>;
+
     struct Extraction
     {
         QString file;
@@ -49,8 +66,7 @@ public:
         std::function<void(engine::ResultCode, QNLAWrapper &)> archiveParsedBlock;
         /// On the main thread.
         ProgressBlock progressBlock;
-        /// The path is that of the extracted item, and empty on failure.
-        CompleteBlock compeleteBlock;
+        ExtractionBlock compeleteBlock;
     };
 
     struct Compression
@@ -78,9 +94,6 @@ public:
     /// Returns at once. Fails rather than replace a file at `desPath` or at the name of one of its volumes.
     void archiveZipFile(Compression job);
 
-    /// After a failed extraction: whether the password was rejected, or none of the saved ones fitted.
-    bool isPasswordFailure() const;
-
     /// Whether a result is a file, or a folder with a file that is not empty.
     static bool checkValidFolder(const QString &path);
 
@@ -104,6 +117,9 @@ private:
     Outcome attempt(const Extraction &job, const QString &password);
     Outcome retryInOtherEncodings(const Extraction &job);
     Outcome trySavedPasswords(const Extraction &job);
+    Ending endingOf(const Outcome &outcome) const;
+    /// After a failed extraction: whether the password was rejected, or none of the saved ones fitted.
+    bool isPasswordFailure() const;
     void resetPwdStruct(const QString &password);
     bool isStopRequested() const;
 

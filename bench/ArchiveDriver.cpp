@@ -50,11 +50,12 @@ public:
             .desDir = folder,
             .pwd = m_password,
             .compeleteBlock =
-                [](bool success, bool cancelled, const QString &path, QNLAWrapper &wrapper) {
-                    if (success)
+                [](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &wrapper) {
+                    if (ending == QNLAWrapper::Ending::succeeded)
                         succeed(toPath(path).native() + '\n');
                     else
-                        fail(cancelled ? "a password is needed" : describe(wrapper.extractError));
+                        fail(ending == QNLAWrapper::Ending::cancelledByUser ? "a password is needed"
+                                                                            : describe(wrapper.extractError));
                 },
         });
     }

@@ -48,16 +48,15 @@ void WholeExtraction::start()
     });
 }
 
-void WholeExtraction::complete(bool success, bool cancelled, const QString &path, const QNLAWrapper &wrapper)
+void WholeExtraction::complete(QNLAWrapper::Ending ending, const QString &path, const QNLAWrapper &wrapper)
 {
+    using Ending = QNLAWrapper::Ending;
     m_sheet.dismiss();
-    // Choosing the password notes cancels the first attempt, so the library's flag is set however they fared.
-    const bool wasCancelled = wrapper.isStop || (cancelled && !wrapper.isTry);
-    const bool isPasswordFailure = wrapper.isPasswordFailure();
+    const bool isPasswordFailure = ending == Ending::wrongPassword;
 
-    if (success) {
+    if (ending == Ending::succeeded) {
         reportSuccess(path);
-    } else if (!wasCancelled) {
+    } else if (ending != Ending::cancelledByUser && ending != Ending::stopped) {
         if (isPasswordFailure && m_delegate->shouldTryAgainAfter(ExtractionOutcome::wrongPassword))
             return start();
         NotificationsManager::showExtractFailedNotification(m_job.file.fileObject.path);

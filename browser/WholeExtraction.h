@@ -28,7 +28,7 @@ signals:
     void failed(const QNLABaseWrapper &wrapper, bool isPasswordFailure);
 
 private:
-    void complete(bool success, bool cancelled, const QString &path, const QNLAWrapper &wrapper);
+    void complete(QNLAWrapper::Ending ending, const QString &path, const QNLAWrapper &wrapper);
     void reportSuccess(const QString &path);
 
     const Job m_job;

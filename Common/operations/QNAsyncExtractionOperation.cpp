@@ -66,9 +66,9 @@ QNLAWrapper::Extraction QNAsyncExtractionOperation::extraction()
         if (m_progress.advancesTo(fraction) && extractionProgressBlock)
             extractionProgressBlock(fraction);
     };
-    const auto completed = [this, self](bool success, bool cancelled, const QString &path, QNLAWrapper &wrapper) {
+    const auto completed = [this, self](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &wrapper) {
         if (extractionCompletionBlock)
-            extractionCompletionBlock(success, cancelled, path.isEmpty() ? std::nullopt : std::optional(path), wrapper);
+            extractionCompletionBlock(ending, path, wrapper);
         finish();
     };
     return {.file = m_qnFile.fileObject.path,

@@ -17,15 +17,15 @@ public:
     /// The job's own copy of the row.
     QNFile qnFile() const;
 
-    /// Also stops a running extraction. Its completion still comes, with neither success nor cancelled set; the
-    /// wrapper's `isStop` tells it from a failure. A job that had not started delivers none.
+    /// Also stops a running extraction, whose completion still comes, as stopped. A job that had not started delivers
+    /// none.
     void cancel() override;
 
     // All three run on the main thread. The job is still in its queue during the last.
     std::function<void()> startedParsingBlock;
     std::function<void(double fraction)> extractionProgressBlock;
-    std::function<void(bool success, bool cancelled, const std::optional<QString> &resultPath, QNLAWrapper &)>
-        extractionCompletionBlock;
+    /// The path is empty unless the job succeeded.
+    QNLAWrapper::ExtractionBlock extractionCompletionBlock;
 
 private:
     void main() override;

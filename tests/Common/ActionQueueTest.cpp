@@ -48,8 +48,10 @@ protected:
                                                                 QStringList(), false, false, m_questions);
         job->queuePriority = QueuePriority::veryLow;
         job->startedParsingBlock = [=, this] { m_events << name + " started"; };
-        job->extractionCompletionBlock = [=, this](bool success, bool cancelled, const auto &path, QNLAWrapper &) {
-            EXPECT_EQ(path, success ? std::optional(homePath("out/" + name + ".txt")) : std::nullopt);
+        job->extractionCompletionBlock = [=, this](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &) {
+            const bool success = ending == QNLAWrapper::Ending::succeeded;
+            const bool cancelled = ending == QNLAWrapper::Ending::cancelledByUser;
+            EXPECT_EQ(path, success ? homePath("out/" + name + ".txt") : QString());
             m_events << name + (success ? " done" : cancelled ? " cancelled" : " failed");
         };
         queue().addOperation(job);

@@ -118,8 +118,7 @@ TEST(Extraction, AFullDiskOrAnUnwritableDestinationFailsUnaskedAndKeepsTheArchiv
             const auto result =
                 job.run({.file = archive, .desDir = destination, .pwd = "right", .unlinkOnSuccess = true});
 
-            EXPECT_FALSE(result.success || result.cancelled || job.wrapper->isPasswordFailure());
-            EXPECT_EQ(job.wrapper->extractError, engine::OutputError);
+            EXPECT_EQ(result.ending, QNLAWrapper::Ending::writeFailed);
             EXPECT_EQ(job.delegate->continueQuestions, 0);
         }
     }
@@ -166,6 +165,44 @@ TEST(Extraction, ADamagedEntryNeedsTheUsersLeave)
         removeTree("out");
     }
     EXPECT_THAT(trashed(), IsEmpty());
+}
+
+TEST(Extraction, TellsHowItEnded)
+{
+    using Ending = QNLAWrapper::Ending;
+    makeEncryptedZip();
+    writeFile("d/f", randomBytes(100'000));
+    shell("zip -qr plain.zip d; zip -qr -s 64k split.zip d; rm split.z01");
+    writeFile("junk.zip", randomBytes(500));
+
+    struct Case
+    {
+        const char *archive;
+        const char *password = "";
+        const char *destination = "";
+        bool isVolumes = false;
+        bool isStopped = false;
+        Ending ending;
+    };
+    const Case cases[] = {
+        {.archive = "plain.zip", .ending = Ending::succeeded},
+        {.archive = "locked.zip", .ending = Ending::cancelledByUser},
+        {.archive = "plain.zip", .isStopped = true, .ending = Ending::stopped},
+        {.archive = "locked.zip", .password = "wrong", .ending = Ending::wrongPassword},
+        {.archive = "split.zip", .isVolumes = true, .ending = Ending::missingVolume},
+        {.archive = "split.zip", .ending = Ending::damaged},
+        {.archive = "plain.zip", .destination = "/proc", .ending = Ending::writeFailed},
+        {.archive = "junk.zip", .ending = Ending::damaged},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(std::string(test.archive) + " ending " + std::to_string(int(test.ending)));
+        removeTree("out");
+        ExtractionJob job;
+        job.wrapper->isVolumes = test.isVolumes;
+        job.wrapper->isStop = test.isStopped;
+        const auto result = job.run({.file = test.archive, .desDir = test.destination, .pwd = test.password});
+        EXPECT_EQ(result.ending, test.ending);
+    }
 }
 
 TEST(Extraction, AStopIsNeverLost)
@@ -271,8 +308,8 @@ TEST(Password, SavedOnesAreTriedUntilOneFits)
                                      .archiveParsedBlock = [&](auto, auto &) { ++runs; }});
 
         EXPECT_EQ(runs, 3);
-        EXPECT_TRUE(result.cancelled);
-        EXPECT_EQ(result.success, saved.contains("right"));
+        EXPECT_EQ(result.ending,
+                  saved.contains("right") ? QNLAWrapper::Ending::succeeded : QNLAWrapper::Ending::wrongPassword);
         EXPECT_EQ(job.wrapper->inputPwdStruct().password, saved[1]);
         EXPECT_EQ(trashed().size(), result.success ? 1 : 0);
     }

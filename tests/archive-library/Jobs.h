@@ -38,6 +38,7 @@ struct ExtractionJob
         bool success = false;
         bool cancelled = false;
         QString path;
+        QNLAWrapper::Ending ending = QNLAWrapper::Ending::damaged;
     };
 
     std::shared_ptr<QNLAWrapper> wrapper = std::make_shared<QNLAWrapper>();
@@ -48,10 +49,12 @@ struct ExtractionJob
     {
         job.file = homePath(job.file);
         job.desDir = job.desDir.isEmpty() ? makeFolder("out") : homePath(job.desDir);
-        job.compeleteBlock = [this](bool success, bool cancelled, const QString &path, QNLAWrapper &) {
+        job.compeleteBlock = [this](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &) {
             EXPECT_TRUE(isMainThread());
             EXPECT_FALSE(result) << "completed twice";
-            result = Result{success, cancelled, path};
+            EXPECT_EQ(path.isEmpty(), ending != QNLAWrapper::Ending::succeeded);
+            result = Result{ending == QNLAWrapper::Ending::succeeded, ending == QNLAWrapper::Ending::cancelledByUser,
+                            path, ending};
         };
         wrapper->delegate = delegate;
         wrapper->unarchiveFile(job);

@@ -67,12 +67,6 @@ Batch planBatch(const QList<QNFile> &archives)
     return batch;
 }
 
-/// The library's own flag does not tell: it is clear after the cancel button, and set once the notes have been tried.
-bool wasCancelledByUser(const QNLAWrapper &wrapper, const LibraryQuestions &questions)
-{
-    return wrapper.isStop || questions.hasDeclinedToContinue() || (wrapper.isCancel && !wrapper.isTry);
-}
-
 /// Nothing when the check is switched off.
 std::optional<QStringList> checkSuspiciousFiles(const QString &resultPath)
 {
@@ -197,15 +191,9 @@ void ExtractionFlow::enqueueExtraction(const QNFile &row, const QString &destina
     job->startedParsingBlock = whileAlive(this, [this, row] { setState(row, Status::extractionParsing, 0); });
     job->extractionProgressBlock =
         whileAlive(this, [this, row](double fraction) { setState(row, Status::extracting, fraction); });
-    job->extractionCompletionBlock = whileAlive(
-        this, [this, row, questions](bool success, bool, const std::optional<QString> &path, QNLAWrapper &wrapper) {
-            m_extractSuccess = success;
-            if (success && path)
-                handleSuccess(row, *path, wrapper);
-            else if (wasCancelledByUser(wrapper, *questions))
-                setState(row, Status::cancelled, 0);
-            else
-                handleExtractError(row, wrapper);
+    job->extractionCompletionBlock =
+        whileAlive(this, [this, row](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &wrapper) {
+            handleEnding(row, ending, path, wrapper);
         });
     job->completionBlock = whileAlive(this, [this, name = row.fileObject.name] {
         qDebug().noquote() << ":::QNAsyncExtractionOperation for" << name << "completed,"
@@ -272,28 +260,50 @@ void ExtractionFlow::presentResult(const QString &resultPath, const std::optiona
         revealIfWanted(resultPath);
 }
 
-void ExtractionFlow::handleExtractError(const QNFile &row, const QNLAWrapper &wrapper)
+void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending, const QString &resultPath,
+                                  const QNLAWrapper &wrapper)
 {
+    using Ending = QNLAWrapper::Ending;
+    m_extractSuccess = ending == Ending::succeeded;
     const FileObject &archive = row.fileObject;
-    NotificationsManager::showExtractFailedNotification(archive.path);
-    if (!setState(row, Status::error, 0))
+    switch (ending) {
+    case Ending::succeeded:
+        return handleSuccess(row, resultPath, wrapper);
+    case Ending::cancelledByUser:
+    case Ending::stopped:
+        setState(row, Status::cancelled, 0);
         return;
-    qCInfo(appLog).noquote() << "actionUnarchive handleExtractError file:" + archive.path;
-
-    if (wrapper.isPasswordFailure()) {
+    case Ending::wrongPassword:
+        if (!markFailed(row))
+            return;
         Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Failed" : "Extract_Password_Failed");
         if (!wrapper.isTry)
             runStep([archive] { forgetPassword(archive); });
         return reportFailure(m_page, QNError::extractPasswordError);
+    case Ending::missingVolume:
+        if (markFailed(row))
+            reportFailure(m_page, QNError::inValidVolumeFiles);
+        return;
+    case Ending::writeFailed:
+        if (!markFailed(row))
+            return;
+        Usage::recordEvent("Extract_Failed");
+        return showErrorConfirmAlert(QNError::writeError, m_page, /*showCancel=*/false);
+    case Ending::damaged:
+        if (!markFailed(row))
+            return;
+        Usage::recordEvent("Extract_Failed");
+        if (QNFileControl::checkNameTypeForDMS(archive.name))
+            return reportFailure(m_page, QNError::inValidDMSFiles);
+        return showErrorAlert(QNError::extractError, m_page, archive.url);
     }
-    if (wrapper.isVolumes && (wrapper.parseError == engine::InputError || wrapper.extractError == engine::InputError))
-        return reportFailure(m_page, QNError::inValidVolumeFiles);
+}
 
-    Usage::recordEvent("Extract_Failed");
-    if (wrapper.extractError == engine::OutputError)
-        showErrorConfirmAlert(QNError::writeError, m_page, /*showCancel=*/false);
-    else if (QNFileControl::checkNameTypeForDMS(archive.name))
-        reportFailure(m_page, QNError::inValidDMSFiles);
-    else
-        showErrorAlert(QNError::extractError, m_page, archive.url);
+bool ExtractionFlow::markFailed(const QNFile &row)
+{
+    NotificationsManager::showExtractFailedNotification(row.fileObject.path);
+    if (!setState(row, Status::error, 0))
+        return false;
+    qCInfo(appLog).noquote() << "actionUnarchive handleExtractError file:" + row.fileObject.path;
+    return true;
 }

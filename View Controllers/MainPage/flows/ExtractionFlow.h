@@ -2,11 +2,11 @@
 
 #include "Common/basics/QNError.h"
 #include "Common/rows/QNFile.h"
+#include "archive-library/QNLAWrapper.h"
 
 #include <QObject>
 
 class FileListModel;
-class QNLAWrapper;
 class QNOperationQueueManager;
 
 /// Takes rows from the user's request to the result on screen: destination, jobs, the rows' states and what follows.
@@ -34,9 +34,12 @@ private:
     bool setState(const QNFile &row, QNFileActionStatus status, double progress);
     void updateExtractedCount(const QNFile &row, int extracted, int parsed);
 
+    void handleEnding(const QNFile &row, QNLAWrapper::Ending ending, const QString &resultPath,
+                      const QNLAWrapper &wrapper);
     void handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper);
     void presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast);
-    void handleExtractError(const QNFile &row, const QNLAWrapper &wrapper);
+    /// Whether the row is still listed, so that the user is to hear of the failure.
+    bool markFailed(const QNFile &row);
 
     /// For what may take long: the walks over a result, and the password store, which may wait for the keyring.
     template <typename Work, typename Done>

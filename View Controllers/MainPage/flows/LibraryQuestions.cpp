@@ -45,8 +45,7 @@ bool LibraryQuestions::unarchiverContinueWithError(QNLAWrapper &wrapper)
         if (m_page)
             showContinueSheet(m_row.fileObject.name, m_page, answer);
     };
-    m_hasDeclined = wrapper.isStop || !askOnMainThread(/*ifUnanswered=*/false, ask);
-    return !m_hasDeclined;
+    return !wrapper.isStop && askOnMainThread(/*ifUnanswered=*/false, ask);
 }
 
 void LibraryQuestions::unarchiverDidExtracted(QNLAWrapper &, int numberOfItemsExtracted, int numberOfParsedItems)

@@ -19,13 +19,10 @@ public:
     bool unarchiverContinueWithError(QNLAWrapper &wrapper) override;
     void unarchiverDidExtracted(QNLAWrapper &, int numberOfItemsExtracted, int numberOfParsedItems) override;
 
-    bool hasDeclinedToContinue() const { return m_hasDeclined; }
-
 private:
     const QNFile m_row;
     const QPointer<QWidget> m_page;
     const CountHandler m_showCounts;
-    std::atomic<bool> m_hasDeclined = false;
     std::atomic<int> m_extractedCount = 0;
     std::atomic<bool> m_isReportOnItsWay = false;
 };
