@@ -3,6 +3,7 @@
 #include "platform/MainThread.h"
 
 /// Passes a worker's progress on to the main thread, in steps large enough to see, so that it is never flooded.
+/// The one place where an extraction's progress is thinned out.
 class ProgressRelay
 {
 public:

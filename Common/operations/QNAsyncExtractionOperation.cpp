@@ -63,7 +63,7 @@ QNLAWrapper::Extraction QNAsyncExtractionOperation::extraction()
         m_actionStatus = QNFileActionStatus::extracting;
     };
     const auto progressed = [this, self](double fraction, QNLAWrapper &) {
-        if (m_progress.advancesTo(fraction) && extractionProgressBlock)
+        if (extractionProgressBlock)
             extractionProgressBlock(fraction);
     };
     const auto completed = [this, self](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &wrapper) {

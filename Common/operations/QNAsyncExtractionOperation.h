@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/operations/ProgressFilter.h"
 #include "Common/operations/QNAsyncOperation.h"
 #include "Common/rows/QNFile.h"
 #include "archive-library/QNLAWrapper.h"
@@ -40,5 +39,4 @@ private:
     const bool m_unlinkOnSuccess;
     const bool m_isPartOfVolume;
     const std::shared_ptr<QNLAWrapperDelegate> m_delegate;
-    ProgressFilter m_progress;
 };

@@ -277,10 +277,10 @@ ResultCode Extraction::judgeEncrypted(ResultCode result, std::int64_t size)
 
 void Extraction::advance(std::int64_t work)
 {
-    constexpr double smallestStep = 0.001;
     m_doneWork += double(work);
     const double fraction = std::min(m_totalWork > 0 ? m_doneWork / m_totalWork : m_pass->fraction(), 1.0);
-    if (fraction >= m_reportedFraction + smallestStep) {
+    // A second pass starts at the beginning again. Thinning out is left to the delegate, which knows its receiver.
+    if (fraction > m_reportedFraction) {
         m_reportedFraction = fraction;
         m_operation.delegate().progress(fraction);
     }

@@ -51,7 +51,7 @@ public:
 
     virtual bool shouldExtract(const Entry &entry) = 0;
 
-    /// The fraction of the whole operation, from 0 to 1.
+    /// The fraction of the whole operation, from 0 to 1, rising with every report; told as often as it changes.
     virtual void progress(double fraction) = 0;
 
     /// Told of every entry that was to be extracted, in no fixed order. One that failed is not left under its name.

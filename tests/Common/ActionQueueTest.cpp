@@ -143,9 +143,7 @@ TEST_F(ActionQueue, AJobCountsDuringItsCompletionAndIsReleasedAfterwards)
                                                             false, false, nullptr);
     double progress = 0;
     QList<qsizetype> counts;
-    job->extractionProgressBlock = [&](double fraction) {
-        EXPECT_GT(fraction, std::exchange(progress, fraction) + 0.001);
-    };
+    job->extractionProgressBlock = [&](double fraction) { EXPECT_GT(fraction, std::exchange(progress, fraction)); };
     job->extractionCompletionBlock = [&](auto &&...) { counts << queue().operationCount(); };
     job->completionBlock = [&, job] { counts << queue().operationCount(); };
     const std::weak_ptr watched = job;

@@ -82,6 +82,9 @@ TEST(Extraction, OffTheMainThreadTheWorkIsDoneInPlace)
     EXPECT_THAT(namesIn("out"), ElementsAre("big"));
     EXPECT_TRUE(job.finish().success);
     EXPECT_EQ(fractions.value(fractions.size() - 1), 1.0);
+    // Rising, and in steps that the main thread can keep up with.
+    EXPECT_TRUE(std::ranges::is_sorted(fractions, std::less_equal<>()));
+    EXPECT_LE(fractions.size(), 501);
 }
 
 TEST(Extraction, BadInputFailsAndLeavesNothing)
