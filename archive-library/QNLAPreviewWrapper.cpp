@@ -51,6 +51,9 @@ public:
     /// The worst that happened to an entry, and that entry's path.
     engine::ResultCode failure = engine::Success;
     std::string failedPath;
+    Paths written;
+
+    bool isChosen(std::string_view path) const { return isAtOrBelow(path, m_chosen); }
 
     bool shouldStop() override
     {
@@ -77,6 +80,8 @@ public:
 
     void entryFinished(const engine::Entry &entry, engine::ResultCode result) override
     {
+        if (result == engine::Success)
+            written.emplace(entry.path);
         if (result == engine::Success || failure == engine::WrongPassword)
             return;
         failure = result;
@@ -125,6 +130,9 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
     }
 
     PreviewCache(archivePath).dropIfStale(m_fingerprint);
+    m_listedPaths.clear();
+    for (const engine::Entry &entry : entries)
+        m_listedPaths.emplace(entry.path);
     return std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries));
 }
 
@@ -184,6 +192,12 @@ bool QNLAPreviewWrapper::extract(const QString &archivePath, Run &run)
     if (cache.prepare(m_fingerprint))
         result =
             m_previewUnarchiver->extract(run, {.destination = toPath(cache.folder()), .isSharedDestination = true});
+    // Damage behind all that was chosen, as in an archive cut short, costs none of it.
+    const auto isWritten = [&](const std::string &path) { return !run.isChosen(path) || run.written.contains(path); };
+    const std::set unaffected = {engine::Success, engine::OutputError, engine::Stopped, engine::WrongPassword};
+    if (!unaffected.contains(result) && run.failure == engine::Success && !run.written.empty() &&
+        std::ranges::all_of(m_listedPaths, isWritten))
+        result = engine::Success;
     extractError = result == engine::Success || run.failure == engine::WrongPassword ? run.failure : result;
 
     // A question that the user dismissed must not leave its empty answer for the next extraction.

@@ -4,6 +4,8 @@
 #include "archive-library/QNLABaseWrapper.h"
 #include "archive-library/QNLANormalFileItem.h"
 
+#include <set>
+
 class QNLAPreviewWrapper;
 
 /// Called on the worker thread. That thread may come to hold the last reference, so a delegate is a small object of
@@ -75,6 +77,7 @@ private:
     std::mutex m_turn;
     std::unique_ptr<engine::Extractor> m_previewUnarchiver;
     QByteArray m_fingerprint;
+    std::set<std::string, std::less<>> m_listedPaths;
 
     std::atomic<bool> m_isStopPreview = false;
     // Extractions are numbered, so that starting one does not take back the stop of the one before.

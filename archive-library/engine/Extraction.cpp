@@ -70,17 +70,24 @@ void Extraction::choose()
 void Extraction::readArchive()
 {
     m_pass = m_backend.start(m_operation);
-    for (size_t index = 0; !isAllChosenRead(index); ++index) {
-        advance(0);
-        const Item *item = m_pass->next();
-        if (!item)
-            break;
-        if (isArchiveRoot(*item))
-            continue;
-        if (m_names.awaitsEncoding(*item))
-            postpone(index, *item);
-        else if (Entry entry = m_names.entryOf(*item); admit(index, *item, entry))
-            place(*item, entry);
+    try {
+        for (size_t index = 0; !isAllChosenRead(index); ++index) {
+            advance(0);
+            const Item *item = m_pass->next();
+            if (!item)
+                break;
+            if (isArchiveRoot(*item))
+                continue;
+            if (m_names.awaitsEncoding(*item))
+                postpone(index, *item);
+            else if (Entry entry = m_names.entryOf(*item); admit(index, *item, entry))
+                place(*item, entry);
+        }
+    } catch (const Failure &failure) {
+        // What was read before damage is complete, and may be all that the caller wants.
+        if (failure.code != Stopped)
+            waitForFiles();
+        throw;
     }
     waitForFiles();
 }
