@@ -69,7 +69,7 @@ QNLAWrapper::Outcome QNLAWrapper::retryInOtherEncodings(const Extraction &job)
         if (isStopRequested() || isCancel)
             break;
         resetPwdStruct(password);
-        // Whatever made a candidate fail, a wrong password may show as damage, so the next one still gets its turn.
+        // A candidate that fails for any reason makes way for the next.
         if (Outcome outcome = ExtractionRun(*this, job, encoding).perform(); !outcome.path.isEmpty())
             return outcome;
     }
