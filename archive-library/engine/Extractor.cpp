@@ -126,13 +126,15 @@ ResultCode Extractor::list(ExtractorDelegate &delegate, std::vector<Entry> &entr
         });
     }
     return perform(delegate, [&](Operation &operation) {
+        const std::vector<Item> *items = m_state->items();
         std::vector<Item> read;
-        const ResultCode cut = m_state->items() ? Success : readItems(*m_state->archive.backend, operation, read);
-        if (cut == Success && !m_state->items())
-            m_state->listed = std::move(read);
-        const std::vector<Item> &items = cut == Success ? *m_state->items() : read;
-        m_state->names.settleEncoding(items, operation);
-        entries = entriesOf(items, m_state->names);
+        ResultCode cut = Success;
+        if (!items) {
+            cut = readItems(*m_state->archive.backend, operation, read);
+            items = cut == Success ? &m_state->listed.emplace(std::move(read)) : &read;
+        }
+        m_state->names.settleEncoding(*items, operation);
+        entries = entriesOf(*items, m_state->names);
         if (cut != Success)
             throw Failure{cut};
     });
