@@ -4,11 +4,15 @@
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 #include "View Controllers/MainPage/flows/LibraryQuestions.h"
+#include "View Controllers/MainPage/list/FileTable.h"
+#include "archive-library/Dispatch.h"
 #include "platform/Usage.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Rows.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -218,6 +222,29 @@ TEST_F(Extraction, ACancelledJobIsNoFailure)
     EXPECT_FALSE(visibleWindow<QMessageBox>());
     EXPECT_FALSE(window.isMinimized());
     EXPECT_THAT(namesIn("work"), ElementsAre("damaged.zip", "docs.zip", "locked.zip"));
+}
+
+TEST_F(Extraction, ARemovedRowTakesItsJobAlongWhetherQueuedOrUnderWay)
+{
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    QNDefaults::set(Settings::maximumTasks, 1);
+    extract({"work/locked.zip", "work/docs.zip"});
+    auto &prompt = waitForWindow<PasswordInputViewController>();
+    ASSERT_THAT(statuses(), testing::Contains(Status::pending));
+
+    for (const char *archive : {"work/docs.zip", "work/locked.zip"}) {
+        list.tableView().clearSelection();
+        list.tableView().select({list.model().indexOf(rowFor(homePath(archive))).value()});
+        QTest::keyClick(&list.tableView(), Qt::Key_Delete);
+    }
+    EXPECT_THAT(statuses(), IsEmpty());
+    EXPECT_EQ(page.operationQueueManager.actionQueue().operationCount(), 0);
+    if (prompt.isVisible()) {
+        typeInto(prompt, "secret");
+        pressIn(prompt, Qt::Key_Return);
+    }
+    ASSERT_TRUE(waitUntil([] { return !isArchiveLibraryBusy(); }));
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs.zip", "locked.zip"));
 }
 
 TEST_F(Extraction, AFailureIsReportedAndNotHiddenByALaterSuccess)

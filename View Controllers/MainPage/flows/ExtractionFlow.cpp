@@ -142,8 +142,8 @@ void ExtractionFlow::extractTargetFiles(const QList<QNFile> &rows)
 
 void ExtractionFlow::cancelExtraction(const QNFile &row)
 {
-    m_extractSuccess = false;
-    m_queueManager.cancelExtraction(row);
+    if (m_queueManager.cancelExtraction(row))
+        m_extractSuccess = false;
 }
 
 QList<QNFile> ExtractionFlow::archivesAmong(const QList<QNFile> &rows)
@@ -181,8 +181,12 @@ void ExtractionFlow::start(const QList<QNFile> &archives, const QString &destina
     runStep(plan, [this, destination](const Batch &batch) {
         for (const QNFile &volume : batch.furtherVolumes)
             setState(volume, Status::readyToPreview, 0);
-        for (const auto &[archive, savedPassword] : batch.jobs)
-            enqueueExtraction(archive, destination, savedPassword, batch.notePasswords);
+        for (const auto &[archive, savedPassword] : batch.jobs) {
+            // A row removed while its batch was planned has no job to cancel, so it must get none.
+            if (const std::optional<int> index = m_rows.indexOf(archive);
+                index && m_rows.files()[*index].actionStatus == Status::pending)
+                enqueueExtraction(archive, destination, savedPassword, batch.notePasswords);
+        }
     });
 }
 
