@@ -297,12 +297,22 @@ TEST_F(Extraction, ASetIsExtractedOnceHoweverManyOfItsVolumesAreChosen)
 TEST_F(Extraction, AMissingVolumeIsNamedAsTheCause)
 {
     writeFile("large.bin", randomBytes(200'000));
-    shell("zip -q -s 64k work/set.zip large.bin; 7zz a -v64k work/set.7z large.bin; rm work/set.{z02,7z.002}");
-    for (const char *volume : {"work/set.z01", "work/set.7z.001"}) {
+    // The last volume of a split zip, and the first of an older RAR set, are named like archives of their own; a copy
+    // without neighbours tells only by its headers.
+    shell("zip -q -s 64k work/set.zip large.bin; 7zz a -v64k work/set.7z large.bin; rm work/set.{z02,7z.002};"
+          "cp work/set.zip work/alone.zip");
+    QStringList volumes = {"work/set.z01", "work/set.7z.001", "work/set.zip", "work/alone.zip"};
+    if (!qEnvironmentVariableIsEmpty("ARCHIVE_SAMPLES")) {
+        shell(R"(cp "$ARCHIVE_SAMPLES"/rar3-old.r00 work/old.r00; cp "$ARCHIVE_SAMPLES"/rar3-old.rar work/old.rar;)"
+              "cp work/old.rar work/alone.rar");
+        volumes << "work/old.rar"
+                << "work/alone.rar";
+    }
+    for (const QString &volume : std::as_const(volumes)) {
         extract({volume});
         waitForJobs();
-        EXPECT_EQ(message(), localizedMessage(QNError::inValidVolumeFiles)) << volume;
-        EXPECT_FALSE(visibleWindow<QMessageBox>()) << volume;
+        EXPECT_EQ(message(), localizedMessage(QNError::inValidVolumeFiles)) << volume.toStdString();
+        EXPECT_FALSE(visibleWindow<QMessageBox>()) << volume.toStdString();
     }
 }
 

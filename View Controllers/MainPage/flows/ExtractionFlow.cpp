@@ -60,7 +60,10 @@ Batch planBatch(const QList<QNFile> &archives)
             batch.furtherVolumes << archive;
             continue;
         }
-        batch.jobs.emplace_back(archive, manager.retrievePasswordMatching(file.name, file.size));
+        QNFile job = archive;
+        // The name alone does not tell for the ".zip" of a split zip or the ".rar" of an older set.
+        job.isPartOfVolume = archive.isPartOfVolume || QNFileControl::isPartOfVolumeSet(file.path);
+        batch.jobs.emplace_back(job, manager.retrievePasswordMatching(file.name, file.size));
         if (mayShareSets)
             covered << QNFileControl::volumesOf(file.path);
     }
