@@ -39,7 +39,7 @@ QNViewController::QNViewController(QWidget *parent)
     connect(&m_compression, &CompressionFlow::ended, this, &QNViewController::compressionEnded);
 
     showRatingIfNeeded();
-    // Queued to this thread, so the footer reads the default only once it has been registered.
+    // The footer follows once the default that the configuration sets has been registered.
     connect(&NotificationCenter::shared(), &NotificationCenter::ServerConfigLoaded, this, [this] {
         handleServerConfigLoaded();
         footerViewController->followReferralSetting();
