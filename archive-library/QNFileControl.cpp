@@ -136,6 +136,11 @@ QStringList QNFileControl::volumesOf(const QString &path)
     return volumes;
 }
 
+bool QNFileControl::isPartOfVolumeSet(const QString &path)
+{
+    return engine::isVolumeOfASet(toPath(path));
+}
+
 QString QNFileControl::humanReadableFileTypeForFileExtension(const QString &extension)
 {
     return humanReadableFileTypeForFileName("file." + extension);

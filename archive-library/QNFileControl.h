@@ -41,6 +41,8 @@ public:
     static bool checkNameTypeForDMS(const QString &path);
     /// The volumes of the set that the file belongs to, by their headers. Just the file, unless the set is complete.
     static QStringList volumesOf(const QString &path);
+    /// Whether the file is one volume of a set, whole or not: by its name, its neighbours or its headers.
+    static bool isPartOfVolumeSet(const QString &path);
 
     static QString humanReadableFileTypeForFileExtension(const QString &extension);
     static QString humanReadableFileTypeForFileName(const QString &name);

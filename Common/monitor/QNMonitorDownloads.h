@@ -6,7 +6,8 @@
 #include <chrono>
 #include <memory>
 
-/// Watches the download folder and posts `QNMonitorDownloadsNewArchiveFile` for the archives that arrive.
+/// Watches the download folder and posts `QNMonitorDownloadsNewArchiveFile` for the archives that arrive, once they
+/// are complete.
 /// For the main thread; the folder, which may be on a slow drive, is only ever touched by a worker.
 class QNMonitorDownloads
 {
@@ -22,6 +23,8 @@ public:
 
     /// True from the first look into the folder until the watch is stopped.
     bool isWatching() const;
+    /// The looks into the folder that the running watch has taken in.
+    int looks() const;
 
     /// The names to announce after a look: the new ones, and only when there are more archives than before.
     static QStringList arrivals(const QSet<QString> &before, const QSet<QString> &now);

@@ -22,6 +22,8 @@ void QNAsyncCompressionOperation::main()
         return;
     m_wrapper->archiveTag = ++compressionCounter;
     m_wrapper->archiveObject = m_compressingFiles;
+    if (isCancelled())
+        return;
     m_wrapper->archiveZipFile(compression());
 }
 

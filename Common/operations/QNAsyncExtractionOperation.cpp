@@ -49,6 +49,11 @@ void QNAsyncExtractionOperation::main()
     m_wrapper->archiveTag = static_cast<qint64>(m_qnFile.fileObject.hash());
     m_wrapper->archiveObject = qnFile();
     m_wrapper->isVolumes = m_isPartOfVolume;
+    // A cancel may have come while the job was being set up.
+    if (isCancelled()) {
+        m_actionStatus = QNFileActionStatus::cancelled;
+        return;
+    }
 
     if (startedParsingBlock)
         onMainThread([this, self = shared_from_this()] { startedParsingBlock(); });

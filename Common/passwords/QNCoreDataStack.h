@@ -38,6 +38,9 @@ public:
 
     /// Whether the file or the keyring has turned out to be unusable, so that new passwords end with this run.
     bool isForThisRunOnly() const;
+    /// Whether the file was there but could not be loaded, so that the passwords saved in earlier runs are out of
+    /// reach.
+    bool couldNotLoad() const { return !m_file; }
 
 private:
     struct Object : PasswordRow

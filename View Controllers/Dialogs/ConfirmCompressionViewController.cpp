@@ -7,6 +7,7 @@
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
 #include "controls/QNRoundTexuredButton.h"
+#include "platform/Background.h"
 #include "platform/Localization.h"
 #include "platform/widgets/FileIcons.h"
 #include "platform/widgets/Labels.h"
@@ -49,7 +50,6 @@ ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<Q
     setUpPassword();
     setSaveFolder(QNUtil::compressionTargetFolder(files));
     connect(nameTextField, &QLineEdit::textChanged, this, &ConfirmCompressionViewController::updateSavePath);
-    // Without a name the archive would be called ".zip", which the file manager hides.
     connect(nameTextField, &QLineEdit::textChanged, this, [this] { m_confirmButton->setEnabled(hasName()); });
 
     savePathTextField->setElideMode(Qt::ElideLeft);
@@ -74,6 +74,11 @@ void ConfirmCompressionViewController::accept()
 {
     if (!hasName())
         return;
+    // Until then the default password is not known, and the archive would go without it.
+    if (!m_hasPasswords) {
+        m_acceptWhenReady = true;
+        return;
+    }
     if (QNBookMarkCacher::shared().accessBookMark(QUrl::fromLocalFile(savePath()))) {
         confirm();
         return;
@@ -83,7 +88,6 @@ void ConfirmCompressionViewController::accept()
                             if (!folder)
                                 return;
                             QNBookMarkCacher::shared().store({*folder});
-                            nameTextField->setText(nameTextField->text().section('/', -1));
                             setSaveFolder(folder->toLocalFile());
                             confirm();
                         });
@@ -91,12 +95,16 @@ void ConfirmCompressionViewController::accept()
 
 bool ConfirmCompressionViewController::hasName() const
 {
-    return !nameTextField->text().trimmed().isEmpty();
+    // Without a name, or with a slash at its end, the archive would be called ".zip", which the file manager hides;
+    // and a name is no place for a folder.
+    const QString name = nameTextField->text();
+    return !name.trimmed().isEmpty() && !name.contains('/');
 }
 
 void ConfirmCompressionViewController::reject()
 {
     m_isCancelled = true;
+    m_acceptWhenReady = false;
     QDialog::reject();
     emit compressionSheetDidCancel();
 }
@@ -169,9 +177,22 @@ void ConfirmCompressionViewController::setUpPassword()
 {
     passwordComboBox->lineEdit()->setPlaceholderText(
         localized("ConfirmCompressionViewController.passwordComboBox.placeholderString"_key));
-    if (QNDefaults::value(Settings::enablePassword))
-        passwordComboBox->setRealPassword(DefaultCompressionPassword::read());
-    passwordComboBox->setPasswords(QNPasswordManager::shared().retrieveCompressPassword());
+    // Both may wait for the keyring, whose unlock prompt must not freeze the window.
+    passwordComboBox->setEnabled(false);
+    const auto read = [] {
+        const QString proposed = QNDefaults::value(Settings::enablePassword) ? DefaultCompressionPassword::read() : "";
+        return std::pair(proposed, QNPasswordManager::shared().retrieveCompressPassword());
+    };
+    runInBackground(this, read, [this](const std::pair<QString, QStringList> &passwords) {
+        const auto &[proposed, recent] = passwords;
+        if (!proposed.isEmpty())
+            passwordComboBox->setRealPassword(proposed);
+        passwordComboBox->setPasswords(recent);
+        passwordComboBox->setEnabled(true);
+        m_hasPasswords = true;
+        if (std::exchange(m_acceptWhenReady, false))
+            accept();
+    });
 }
 
 void ConfirmCompressionViewController::setSaveFolder(const QString &folder)

@@ -54,4 +54,6 @@ private:
     QAbstractButton *const m_confirmButton;
     QString m_saveFolder;
     bool m_isCancelled = false;
+    bool m_hasPasswords = false;
+    bool m_acceptWhenReady = false;
 };

@@ -25,9 +25,12 @@
 #include "controls/MouseHoverSensitive.h"
 #include "platform/Background.h"
 #include "platform/DistributedNotification.h"
+#include "platform/Localization.h"
 #include "platform/Maker.h"
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
+#include "platform/widgets/Alert.h"
+#include "platform/widgets/Sheet.h"
 #include "promotion/StartUpPromotion/StartupPromotionManager.h"
 
 #include <QApplication>
@@ -90,6 +93,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     recordFirstInstall();
     QNPasswordManager::shared().migratePasswordNote();
+    tellIfPasswordsCannotBeSaved();
     configureLoginItem();
     startUsageReporting();
     ServerConfigHelper::shared().requestServerConfig();
@@ -192,6 +196,16 @@ void AppDelegate::restoreBookmarksThenStartMonitor()
         QNBookMarkCacher::shared().loadBookMarks();
         postToMainThread(start);
     });
+}
+
+void AppDelegate::tellIfPasswordsCannotBeSaved()
+{
+    // The file is left for the user or support to rescue; until then nothing saved would last.
+    if (!QNPasswordManager::shared().stack().couldNotLoad())
+        return;
+    QMessageBox *alert = makeAlert(QMessageBox::Warning, localized("PasswordStore.CannotBeLoaded"_key));
+    alert->setDefaultButton(alert->addButton(localized("Error.OK"_key), QMessageBox::AcceptRole));
+    presentSheet(alert, m_mainWindowController.get());
 }
 
 void AppDelegate::quitIfOutOfReach()

@@ -38,6 +38,7 @@ private:
     void showWelcomeWindow();
     void welcomeAtFirstLaunch();
     void restoreBookmarksThenStartMonitor();
+    void tellIfPasswordsCannotBeSaved();
     void quitIfOutOfReach();
 
     std::unique_ptr<MainWindowController> m_mainWindowController;

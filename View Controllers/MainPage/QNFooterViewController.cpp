@@ -24,11 +24,14 @@ QNFooterViewController::QNFooterViewController(QWidget *parent)
     layout->addWidget(extractButton);
 
     connect(referIOSButton, &QPushButton::clicked, this, &QNFooterViewController::actionShowReferIOS);
-    if (QNDefaults::value(Settings::alreadyInstalliPhone))
-        referIOSButton->hide();
-    else
-        connect(&NotificationCenter::shared(), &NotificationCenter::refreshiPhoneInstalledStatus, this,
-                &QNFooterViewController::refreshiPhoneInstalledStatus, Qt::QueuedConnection);
+    followReferralSetting();
+    connect(&NotificationCenter::shared(), &NotificationCenter::refreshiPhoneInstalledStatus, this,
+            &QNFooterViewController::refreshiPhoneInstalledStatus, Qt::QueuedConnection);
+}
+
+void QNFooterViewController::followReferralSetting()
+{
+    referIOSButton->setHidden(QNDefaults::value(Settings::alreadyInstalliPhone));
 }
 
 void QNFooterViewController::actionShowReferIOS()
@@ -43,7 +46,7 @@ void QNFooterViewController::actionShowReferIOS()
 
 void QNFooterViewController::refreshiPhoneInstalledStatus()
 {
-    if (!QNDefaults::value(Settings::alreadyInstalliPhone))
+    if (referIOSButton->isHidden() || !QNDefaults::value(Settings::alreadyInstalliPhone))
         return;
     Usage::recordEvent("alreadyInstalliPhone");
     referIOSButton->hide();

@@ -17,6 +17,9 @@ public:
     QPushButton *const compressButton;
     QPushButton *const extractButton;
 
+    /// Shows the referral unless the phone application is installed or the maker has switched the referral off.
+    void followReferralSetting();
+
 private:
     void actionShowReferIOS();
     void refreshiPhoneInstalledStatus();

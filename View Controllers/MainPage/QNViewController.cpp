@@ -39,7 +39,11 @@ QNViewController::QNViewController(QWidget *parent)
     connect(&m_compression, &CompressionFlow::ended, this, &QNViewController::compressionEnded);
 
     showRatingIfNeeded();
-    connect(&NotificationCenter::shared(), &NotificationCenter::ServerConfigLoaded, this, handleServerConfigLoaded);
+    // The footer follows once the default that the configuration sets has been registered.
+    connect(&NotificationCenter::shared(), &NotificationCenter::ServerConfigLoaded, this, [this] {
+        handleServerConfigLoaded();
+        footerViewController->followReferralSetting();
+    });
 }
 
 bool QNViewController::hasJobs()

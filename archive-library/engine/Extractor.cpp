@@ -3,6 +3,7 @@
 #include "archive-library/engine/Extraction.h"
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/Detection.h"
+#include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/formats/Zip.h"
 
 #include <algorithm>
@@ -169,6 +170,14 @@ std::vector<std::filesystem::path> volumesOf(const std::filesystem::path &file)
     Unattended delegate;
     perform(delegate, [&](const Operation &operation) { volumes = findVolumes(Source(file), operation).files(); });
     return volumes;
+}
+
+bool isVolumeOfASet(const std::filesystem::path &file)
+{
+    bool isVolume = false;
+    Unattended delegate;
+    perform(delegate, [&](const Operation &operation) { isVolume = isVolumeOfASet(Source(file), operation); });
+    return isVolume;
 }
 
 } // namespace engine

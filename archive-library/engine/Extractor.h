@@ -106,4 +106,7 @@ private:
 /// complete.
 std::vector<std::filesystem::path> volumesOf(const std::filesystem::path &file);
 
+/// Whether the file is one volume of a set, complete or not. False when it cannot be opened.
+bool isVolumeOfASet(const std::filesystem::path &file);
+
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -22,8 +23,7 @@ TEST(Monitor, AnnouncesEachArchiveThatArrivesInAGrantedFolderOnce)
         monitor.startMonitoring();
         ASSERT_TRUE(waitUntil([&] { return monitor.isWatching(); }));
         const qsizetype before = announced.size();
-        writeFile(path + ".part", "");
-        writeFile(path, "");
+        writeFile(path, "downloaded");
         ASSERT_TRUE(waitUntil([&] { return announced.size() > before; }));
     };
     writeFile("Downloads/old.zip", "");
@@ -37,10 +37,10 @@ TEST(Monitor, AnnouncesEachArchiveThatArrivesInAGrantedFolderOnce)
     QNBookMarkCacher::shared().store({QUrl::fromLocalFile(homePath("Downloads"))});
     monitor.startMonitoring();
     startAndDownload("Downloads/first.zip");
-    writeFile("Downloads/second.7z", "");
+    writeFile("Downloads/second.7z", "downloaded");
     ASSERT_TRUE(waitUntil([&] { return announced.size() > 1; }));
     monitor.stopMonitoring();
-    writeFile("Downloads/during the pause.zip", "");
+    writeFile("Downloads/during the pause.zip", "downloaded");
     startAndDownload("Downloads/third.rar");
 
     const auto only = [](const QString &name) { return QVariantList{QStringList{homePath("Downloads/" + name)}}; };
@@ -61,8 +61,49 @@ TEST(Monitor, AFolderThatIsAwayForAWhileBringsNoOldArchiveBack)
     shell("mv Downloads Away");
     EXPECT_FALSE(waitUntil([&] { return !announced.isEmpty(); }, 300));
     shell("mv Away Downloads");
-    writeFile("Downloads/new.zip", "");
+    writeFile("Downloads/new.zip", "downloaded");
     ASSERT_TRUE(waitUntil([&] { return !announced.isEmpty(); }));
     EXPECT_FALSE(waitUntil([&] { return announced.size() > 1; }, 300));
     EXPECT_EQ(QList(announced), QList({QVariantList{QStringList{homePath("Downloads/new.zip")}}}));
+}
+
+TEST(Monitor, WaitsUntilADownloadIsCompleteBeforeAnnouncingIt)
+{
+    const QSignalSpy announced(&NotificationCenter::shared(), &NotificationCenter::QNMonitorDownloadsNewArchiveFile);
+    QNMonitorDownloads monitor(std::chrono::milliseconds(5));
+    QNDefaults::set(Settings::downloadFolder, makeFolder("Downloads"));
+    QNBookMarkCacher::shared().store({QUrl::fromLocalFile(homePath("Downloads"))});
+    monitor.startMonitoring();
+    ASSERT_TRUE(waitUntil([&] { return monitor.isWatching(); }));
+    const auto lookTwice = [&] {
+        const int until = monitor.looks() + 2;
+        ASSERT_TRUE(waitUntil([&] { return monitor.looks() >= until; }));
+    };
+
+    // As browsers do it: the final name at once and empty, the bytes in a file beside it.
+    const char *partials[] = {".crdownload", ".part", ".partial", ".download"};
+    QStringList names;
+    for (const char *partial : partials) {
+        names << QString("from%1.zip").arg(partial);
+        writeFile("Downloads/" + names.last(), "");
+        writeFile("Downloads/" + names.last() + partial, "PK");
+    }
+    lookTwice();
+    for (const QString &name : std::as_const(names))
+        writeFile("Downloads/" + name, "downloaded");
+    lookTwice();
+    EXPECT_TRUE(announced.isEmpty());
+
+    for (const char *partial : partials)
+        QFile::remove(homePath(QString("Downloads/from%1.zip%1").arg(partial)));
+    ASSERT_TRUE(waitUntil([&] { return !announced.isEmpty(); }));
+    writeFile("Downloads/empty.zip", "");
+    lookTwice();
+    lookTwice();
+
+    QStringList paths;
+    for (const QString &name : std::as_const(names))
+        paths << homePath("Downloads/" + name);
+    paths.sort();
+    EXPECT_EQ(QList(announced), QList({QVariantList{paths}}));
 }

@@ -22,7 +22,15 @@ namespace {
 class CompressionSheet : public testing::Test
 {
 protected:
+    /// Once the passwords to propose are in.
     Sheet &present(const QStringList &sources)
+    {
+        Sheet &sheet = presentAtOnce(sources);
+        EXPECT_TRUE(waitUntil([&] { return sheet.passwordComboBox->isEnabled(); }));
+        return sheet;
+    }
+
+    Sheet &presentAtOnce(const QStringList &sources)
     {
         QList<QNFile> rows;
         for (const QString &source : sources)
@@ -88,17 +96,21 @@ TEST_F(CompressionSheet, IsNotConfirmedWithoutAName)
 {
     grant("");
     Sheet &sheet = present({"docs/a.txt"});
-    for (const char *blank : {"", "   "}) {
+    const auto retype = [&](const char *name) {
         sheet.nameTextField->selectAll();
         pressIn(sheet, Qt::Key_Backspace);
-        typeInto(sheet, blank);
+        typeInto(sheet, name);
+    };
+    // A slash would leave the archive without a name, or put it in a folder that nobody chose.
+    for (const char *name : {"", "   ", "/", "foo/", "a/b"}) {
+        retype(name);
         pressIn(sheet, Qt::Key_Return);
         clickButton(sheet, "CompressSettings.Compress"_key);
-        EXPECT_TRUE(sheet.isVisible()) << "name: '" << blank << "'";
+        EXPECT_TRUE(sheet.isVisible()) << "name: '" << name << "'";
     }
     EXPECT_THAT(m_answers, IsEmpty());
 
-    typeInto(sheet, "Notes");
+    retype("   Notes");
     pressIn(sheet, Qt::Key_Return);
     EXPECT_THAT(m_answers, ElementsAre("docs/   Notes.zip 5 ")) << "a name with blanks around it is kept as typed";
 }
@@ -120,6 +132,21 @@ TEST_F(CompressionSheet, ProposesTheDefaultPasswordOnlyWhenEnabledAndOffersRecen
     pickItem(*waitForWindow<Sheet>().passwordComboBox, 0);
     pressIn(waitForWindow<Sheet>(), Qt::Key_Return);
     EXPECT_THAT(m_answers, ElementsAre("a.zip 5 ", "b.zip 5 default", "c.zip 5 newer"));
+}
+
+TEST_F(CompressionSheet, ReadsThePasswordsOffTheMainThreadAndWaitsForThemBeforeCompressing)
+{
+    grant("");
+    QNDefaults::set(Settings::enablePassword, true);
+    DefaultCompressionPassword::write("default");
+
+    // No event has been handled yet, so whatever the sheet has read so far was read on this thread.
+    Sheet &sheet = presentAtOnce({"a"});
+    EXPECT_FALSE(sheet.passwordComboBox->isEnabled());
+    sheet.accept();
+    EXPECT_THAT(m_answers, IsEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !m_answers.isEmpty(); }));
+    EXPECT_THAT(m_answers, ElementsAre("a.zip 5 default"));
 }
 
 TEST_F(CompressionSheet, AsksForAFolderThatHasNoGrant)

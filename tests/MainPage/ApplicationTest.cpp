@@ -267,7 +267,7 @@ TEST_F(Application, QuittingAmidJobsAndQuestionsLeavesNothingHalfMade)
     const QStringList before = namesIn("work");
     select({"work/huge.bin"});
     page.compressFiles(list.selectedFiles());
-    pressIn(waitForWindow<ConfirmCompressionViewController>(), Qt::Key_Return);
+    pressIn(compressionSheet(), Qt::Key_Return);
     extract({"work/locked.zip"});
     waitForWindow<PasswordInputViewController>();
     ASSERT_TRUE(waitUntil([this] { return statuses().contains(Status::compressing); }));

@@ -24,7 +24,7 @@ protected:
         page.footerViewController->compressButton->click();
     }
 
-    static ConfirmCompressionViewController &sheet() { return waitForWindow<ConfirmCompressionViewController>(); }
+    static ConfirmCompressionViewController &sheet() { return compressionSheet(); }
 };
 
 } // namespace

@@ -4,11 +4,15 @@
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 #include "View Controllers/MainPage/flows/LibraryQuestions.h"
+#include "View Controllers/MainPage/list/FileTable.h"
+#include "archive-library/Dispatch.h"
 #include "platform/Usage.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Rows.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTreeView>
 
 namespace {
@@ -220,6 +224,29 @@ TEST_F(Extraction, ACancelledJobIsNoFailure)
     EXPECT_THAT(namesIn("work"), ElementsAre("damaged.zip", "docs.zip", "locked.zip"));
 }
 
+TEST_F(Extraction, ARemovedRowTakesItsJobAlongWhetherQueuedOrUnderWay)
+{
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    QNDefaults::set(Settings::maximumTasks, 1);
+    extract({"work/locked.zip", "work/docs.zip"});
+    auto &prompt = waitForWindow<PasswordInputViewController>();
+    ASSERT_THAT(statuses(), testing::Contains(Status::pending));
+
+    for (const char *archive : {"work/docs.zip", "work/locked.zip"}) {
+        list.tableView().clearSelection();
+        list.tableView().select({list.model().indexOf(rowFor(homePath(archive))).value()});
+        QTest::keyClick(&list.tableView(), Qt::Key_Delete);
+    }
+    EXPECT_THAT(statuses(), IsEmpty());
+    EXPECT_EQ(page.operationQueueManager.actionQueue().operationCount(), 0);
+    if (prompt.isVisible()) {
+        typeInto(prompt, "secret");
+        pressIn(prompt, Qt::Key_Return);
+    }
+    ASSERT_TRUE(waitUntil([] { return !isArchiveLibraryBusy(); }));
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs.zip", "locked.zip"));
+}
+
 TEST_F(Extraction, AFailureIsReportedAndNotHiddenByALaterSuccess)
 {
     QNDefaults::set(Settings::sendNotification, true);
@@ -270,12 +297,22 @@ TEST_F(Extraction, ASetIsExtractedOnceHoweverManyOfItsVolumesAreChosen)
 TEST_F(Extraction, AMissingVolumeIsNamedAsTheCause)
 {
     writeFile("large.bin", randomBytes(200'000));
-    shell("zip -q -s 64k work/set.zip large.bin; 7zz a -v64k work/set.7z large.bin; rm work/set.{z02,7z.002}");
-    for (const char *volume : {"work/set.z01", "work/set.7z.001"}) {
+    // The last volume of a split zip, and the first of an older RAR set, are named like archives of their own; a copy
+    // without neighbours tells only by its headers.
+    shell("zip -q -s 64k work/set.zip large.bin; 7zz a -v64k work/set.7z large.bin; rm work/set.{z02,7z.002};"
+          "cp work/set.zip work/alone.zip");
+    QStringList volumes = {"work/set.z01", "work/set.7z.001", "work/set.zip", "work/alone.zip"};
+    if (!qEnvironmentVariableIsEmpty("ARCHIVE_SAMPLES")) {
+        shell(R"(cp "$ARCHIVE_SAMPLES"/rar3-old.r00 work/old.r00; cp "$ARCHIVE_SAMPLES"/rar3-old.rar work/old.rar;)"
+              "cp work/old.rar work/alone.rar");
+        volumes << "work/old.rar"
+                << "work/alone.rar";
+    }
+    for (const QString &volume : std::as_const(volumes)) {
         extract({volume});
         waitForJobs();
-        EXPECT_EQ(message(), localizedMessage(QNError::inValidVolumeFiles)) << volume;
-        EXPECT_FALSE(visibleWindow<QMessageBox>()) << volume;
+        EXPECT_EQ(message(), localizedMessage(QNError::inValidVolumeFiles)) << volume.toStdString();
+        EXPECT_FALSE(visibleWindow<QMessageBox>()) << volume.toStdString();
     }
 }
 

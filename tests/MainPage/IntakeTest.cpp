@@ -76,6 +76,13 @@ TEST_F(Intake, AnUnreadableSelectionNeedsItsOwnFolder)
     chooseInFolderPanel(homePath("work"));
     EXPECT_EQ(message(), localizedMessage(QNError::noreadpermission));
     EXPECT_THAT(statuses(), IsEmpty());
+
+    // The very folder is no help either while the file stays out of reach.
+    hideHUDMessage(&page);
+    sendFromFileManager(WormMessageAction::extract, {"work/docs.zip", "docs/missing.zip"});
+    chooseInFolderPanel(homePath("docs"));
+    EXPECT_EQ(message(), localizedMessage(QNError::noreadpermission));
+    EXPECT_THAT(statuses(), IsEmpty());
 }
 
 TEST_F(Intake, ANameThatIsNotUtf8IsPointedOutAndNothingIsDoneWithoutIt)

@@ -1,6 +1,7 @@
 #include "tests/MainPage/MainPage.h"
 
 #include "Common/grants/QNBookMarkCacher.h"
+#include "View Controllers/Dialogs/MaskedPasswordBox.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
 #include "View Controllers/MainPage/list/FileTable.h"
 #include "View Controllers/MainPage/list/QNActionCell.h"
@@ -74,6 +75,13 @@ void MainPage::chooseInContextMenu(int row, TextKey title)
 void MainPage::waitForJobs()
 {
     ASSERT_TRUE(waitUntil([this] { return !page.hasJobs() && std::ranges::none_of(list.files(), isBusy); }));
+}
+
+ConfirmCompressionViewController &MainPage::compressionSheet()
+{
+    auto &sheet = waitForWindow<ConfirmCompressionViewController>();
+    EXPECT_TRUE(waitUntil([&] { return sheet.passwordComboBox->isEnabled(); }));
+    return sheet;
 }
 
 QList<Status> MainPage::statuses() const

@@ -2,6 +2,7 @@
 
 #include "Common/basics/QNError.h"
 #include "Common/settings/QNDefaults.h"
+#include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
 #include "View Controllers/MainPage/AppDelegate.h"
 #include "View Controllers/MainPage/MainWindowController.h"
 #include "View Controllers/MainPage/QNViewController.h"
@@ -37,6 +38,8 @@ protected:
     void chooseInContextMenu(int row, TextKey title);
 
     void waitForJobs();
+    /// The compression sheet, once it has its passwords and so can be confirmed at once.
+    static ConfirmCompressionViewController &compressionSheet();
     QList<Status> statuses() const;
     /// The topmost banner's text, once all that were asked for are shown.
     QString message() const;

@@ -1,15 +1,18 @@
 #include "tests/MainPage/MainPage.h"
 
 #include "Common/monitor/QNMonitorDownloads.h"
+#include "Common/passwords/QNPasswordManager.h"
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
 #include "View Controllers/MainPage/welcome/QNPageController.h"
 #include "browser/ArchivePreviewWindowController.h"
 #include "controls/MouseHoverSensitive.h"
 #include "controls/Popover.h"
+#include "platform/StandardFolders.h"
 #include "preferences/PreferenceWindowController.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSlider>
 #include <QSpinBox>
@@ -81,7 +84,7 @@ TEST_F(Preferences, WatchingStartsAtLaunchAndPausesForACompression)
     QObject::connect(&page, &QNViewController::compressionStarted, [&] { hasPaused = !isWatching(); });
     select({"work/docs.zip"});
     page.footerViewController->compressButton->click();
-    pressIn(waitForWindow<ConfirmCompressionViewController>(), Qt::Key_Return);
+    pressIn(compressionSheet(), Qt::Key_Return);
     waitForJobs();
     EXPECT_TRUE(hasPaused);
     EXPECT_TRUE(waitUntil(isWatching));
@@ -117,7 +120,7 @@ TEST_F(Preferences, TheNextCompressionFollowsTheCompressionPane)
 
     select({"work/report"});
     page.footerViewController->compressButton->click();
-    auto &sheet = waitForWindow<ConfirmCompressionViewController>();
+    auto &sheet = compressionSheet();
     EXPECT_EQ(sheet.compressLevelSlider->value(), 1);
     pressIn(sheet, Qt::Key_Return);
     waitForJobs();
@@ -144,6 +147,28 @@ TEST_F(Preferences, TheFirstLaunchShowsTheWelcomeWindowAndTipsBringsItBack)
     welcome.close();
     window.tipsButton->click();
     EXPECT_TRUE(welcome.isVisible());
+}
+
+TEST_F(Preferences, APasswordStoreThatCannotBeLoadedIsKeptAndNamedOnceWithTheRunOnlyNote)
+{
+    const QString store = StandardFolders::applicationSupport() + "/PasswordItems.sqlite";
+    const QByteArray damaged = randomBytes(8192);
+    writeFile(store, damaged);
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    launch();
+    auto &alert = waitForWindow<QMessageBox>();
+    EXPECT_EQ(alert.text(), localized("PasswordStore.CannotBeLoaded"_key));
+    pressIn(alert, Qt::Key_Return);
+
+    QNPasswordManager::shared().addPasswordNote("for now");
+    const QWidget &passwords = openTab("PreferenceTabViewController.passwordItem"_key);
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::any_of(passwords.findChildren<QLabel *>(), [](const QLabel *label) {
+            return label->isVisible() && label->text() == localized("RememberPassword.ThisRunOnly"_key);
+        });
+    }));
+    EXPECT_FALSE(visibleWindow<QMessageBox>());
+    EXPECT_EQ(readFile(store), damaged);
 }
 
 TEST_F(Preferences, LaterLaunchesShowNoWelcomeWindow)

@@ -1,5 +1,6 @@
 #include "tests/MainPage/MainPage.h"
 
+#include "Common/remote/ServerConfigHelper.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
 #include "View Controllers/MainPage/list/FileTable.h"
 #include "controls/MouseHoverSensitive.h"
@@ -95,6 +96,26 @@ TEST_F(Promotion, TheLaunchAsksForThreeFilesAndTheConfigurationReachesTheToolbar
     QTest::mouseClick(window.moreToolsButton, Qt::LeftButton);
     EXPECT_EQ(waitForWindow<MoreToolsViewController>().parentWidget(), &window);
     EXPECT_EQ(QNDefaults::value(Settings::lastWebDisplayIndex), 1);
+}
+
+TEST_F(Promotion, TheReferralFollowsTheRemoteSwitchUnlessThePhoneApplicationIsInstalled)
+{
+    MakerServer server;
+    const QPushButton *button = page.footerViewController->referIOSButton;
+    ASSERT_FALSE(button->isHidden());
+    const auto configure = [&](const char *configuration) {
+        server.serve("/zip/native_config.json", configuration);
+        ServerConfigHelper::shared().requestServerConfig();
+        waitForFetches();
+    };
+    configure(R"({"enable_iphone_zip_ad": false})");
+    EXPECT_TRUE(button->isHidden());
+    configure(R"({"enable_iphone_zip_ad": true})");
+    EXPECT_FALSE(button->isHidden());
+
+    QNDefaults::set(Settings::alreadyInstalliPhone, true);
+    configure(R"({"enable_iphone_zip_ad": true})");
+    EXPECT_TRUE(button->isHidden());
 }
 
 TEST_F(Promotion, TheReferralScansAndGoesForGoodOnceTheUserHasThePhoneApplication)

@@ -60,7 +60,10 @@ Batch planBatch(const QList<QNFile> &archives)
             batch.furtherVolumes << archive;
             continue;
         }
-        batch.jobs.emplace_back(archive, manager.retrievePasswordMatching(file.name, file.size));
+        QNFile job = archive;
+        // The name alone does not tell for the ".zip" of a split zip or the ".rar" of an older set.
+        job.isPartOfVolume = archive.isPartOfVolume || QNFileControl::isPartOfVolumeSet(file.path);
+        batch.jobs.emplace_back(job, manager.retrievePasswordMatching(file.name, file.size));
         if (mayShareSets)
             covered << QNFileControl::volumesOf(file.path);
     }
@@ -136,8 +139,8 @@ void ExtractionFlow::extractTargetFiles(const QList<QNFile> &rows)
 
 void ExtractionFlow::cancelExtraction(const QNFile &row)
 {
-    m_extractSuccess = false;
-    m_queueManager.cancelExtraction(row);
+    if (m_queueManager.cancelExtraction(row))
+        m_extractSuccess = false;
 }
 
 QList<QNFile> ExtractionFlow::archivesAmong(const QList<QNFile> &rows)
@@ -175,8 +178,12 @@ void ExtractionFlow::start(const QList<QNFile> &archives, const QString &destina
     runStep(plan, [this, destination](const Batch &batch) {
         for (const QNFile &volume : batch.furtherVolumes)
             setState(volume, Status::readyToPreview, 0);
-        for (const auto &[archive, savedPassword] : batch.jobs)
-            enqueueExtraction(archive, destination, savedPassword, batch.notePasswords);
+        for (const auto &[archive, savedPassword] : batch.jobs) {
+            // A row removed while its batch was planned has no job to cancel, so it must get none.
+            if (const std::optional<int> index = m_rows.indexOf(archive);
+                index && m_rows.files()[*index].actionStatus == Status::pending)
+                enqueueExtraction(archive, destination, savedPassword, batch.notePasswords);
+        }
     });
 }
 

@@ -28,6 +28,17 @@ bool namesArchive(const QUrl &url)
     return QNFileControl::checkNameTypeForArchive(url.path());
 }
 
+/// The folder of each item that cannot be read.
+QStringList foldersOfUnreadable(const QList<QUrl> &urls)
+{
+    QStringList folders;
+    for (const QUrl &url : urls) {
+        if (const QFileInfo item(QDir::cleanPath(url.toLocalFile())); !item.isReadable())
+            folders << item.path();
+    }
+    return folders;
+}
+
 } // namespace
 
 FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(page), m_list(list)
@@ -99,18 +110,16 @@ void FileIntake::grantAccessThenPerform(const QList<QUrl> &urls, WormMessageActi
     if (!checkNames(urls))
         return;
 
-    QStringList closedFolders;
-    for (const QUrl &url : urls) {
-        if (const QFileInfo item(QDir::cleanPath(url.toLocalFile())); !item.isReadable())
-            closedFolders << item.path();
-    }
+    const QStringList closedFolders = foldersOfUnreadable(urls);
     if (closedFolders.isEmpty())
         return performFinderAction(urls, action);
 
     const QString pick = outermostFolder(closedFolders);
     requestFolderAccess(m_page, QUrl::fromLocalFile(pick), localized("OpenPanel.SelectFolderForRead.Message"_key),
                         localized("OpenPanel.GrantAccess"_key), [=, this](const std::optional<QUrl> &folder) {
-                            if (folder && QDir::cleanPath(folder->toLocalFile()) == pick)
+                            // Choosing the folder grants nothing here; only its permissions can have changed.
+                            if (folder && QDir::cleanPath(folder->toLocalFile()) == pick &&
+                                foldersOfUnreadable(urls).isEmpty())
                                 performFinderAction(urls, action);
                             else
                                 replaceMessage(m_page, QNError::noreadpermission, HudType::Error);

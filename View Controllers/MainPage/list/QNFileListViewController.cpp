@@ -130,8 +130,8 @@ void QNFileListViewController::removeFiles(const QList<QNFile> &rows)
             wasRefused = true;
             continue;
         }
-        if (files()[*index].actionStatus == QNFileActionStatus::extracting)
-            emit cancelExtraction(row);
+        // Whatever its state: a queued or parsing job would still extract, and perhaps move the archive to the Trash.
+        emit cancelExtraction(row);
         removable << row;
     }
     m_model->remove(removable);

@@ -27,7 +27,7 @@ public:
     /// Returns the indexes of all rows that now stand for the URLs. A folder never counts as an archive.
     QList<int> addItems(const QList<QUrl> &urls);
 
-    /// Stops the extractions that are under way. The row of an archive that is being made stays.
+    /// Stops the extraction of each row, queued or under way. The row of an archive that is being made stays.
     void removeFiles(const QList<QNFile> &rows);
 
 signals:

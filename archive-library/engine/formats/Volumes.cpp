@@ -153,6 +153,21 @@ Source withOtherVolumes(const Source &file, const Operation &operation)
     return (width >= 3 ? findNumberedSet(file, width, operation) : findSplitZip(file, operation)).value_or(file);
 }
 
+bool isVolumeOfASet(const Source &file, const Operation &operation)
+{
+    const Path &path = file.files().front();
+    const std::string extension = extensionOf(path);
+    if (digitsAfter(".", path) >= 3 || digitsAfter(".z", path) >= 2 || digitsAfter(".r", path) >= 2 ||
+        (extension == ".rar" && digitsAfter(".part", path.stem()) > 0))
+        return true;
+    if (extension == ".zip")
+        return isThere(sibling(path, ".z01")) || precedingZipVolumes(file).value_or(0) > 0;
+    if (extension != ".rar")
+        return false;
+    return isThere(sibling(path, ".r00")) ||
+           (startsLikeRar(file.read(0, 8)) && readRarHeaders(file, operation).isInSet);
+}
+
 RarSet findRarSet(const Source &file, const Operation &operation)
 {
     const RarVolume given = readSupportedRar(file, operation);

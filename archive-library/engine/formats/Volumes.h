@@ -13,6 +13,10 @@ bool startsLikeSevenZip(std::string_view head);
 /// A zip or 7z cut into ".001", ".002", ..., or a split zip ".z01", ..., ".zip". Any other file stands alone.
 Source withOtherVolumes(const Source &file, const Operation &operation);
 
+/// Whether the file is a volume of a set, complete or not. A numbered name says so; a ".zip" or ".rar" tells by a
+/// sibling ".z01" or ".r00", or by its own headers.
+bool isVolumeOfASet(const Source &file, const Operation &operation);
+
 struct RarSet
 {
     Source source;

@@ -51,5 +51,6 @@
     <message id="QNFooterViewController.footer.referIOS"><source/><translation>Get the phone app</translation></message>
     <message id="QNViewController.extracting.extractedOfKnownTotalNum"><source/><translation>%CUR% of %TOT%</translation></message>
     <message id="QNViewController.extracting.extractedOfUnknownTotalNum"><source/><translation>%1 extracted</translation></message>
+    <message id="PasswordStore.CannotBeLoaded"><source/><translation>Your saved passwords could not be read. The file that holds them has been left as it is, and passwords saved now are kept only until you quit.</translation></message>
 </context>
 </TS>

@@ -51,5 +51,6 @@
     <message id="QNFooterViewController.footer.referIOS"><source/><translation>获取手机版</translation></message>
     <message id="QNViewController.extracting.extractedOfKnownTotalNum"><source/><translation>%CUR% / %TOT% 项</translation></message>
     <message id="QNViewController.extracting.extractedOfUnknownTotalNum"><source/><translation>已解压 %1 项</translation></message>
+    <message id="PasswordStore.CannotBeLoaded"><source/><translation>无法读取已保存的密码。保存密码的文件保持原样，现在保存的密码只保留到退出为止。</translation></message>
 </context>
 </TS>

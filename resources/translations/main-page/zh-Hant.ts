@@ -51,5 +51,6 @@
     <message id="QNFooterViewController.footer.referIOS"><source/><translation>取得手機版</translation></message>
     <message id="QNViewController.extracting.extractedOfKnownTotalNum"><source/><translation>%CUR% / %TOT% 項</translation></message>
     <message id="QNViewController.extracting.extractedOfUnknownTotalNum"><source/><translation>已解壓縮 %1 項</translation></message>
+    <message id="PasswordStore.CannotBeLoaded"><source/><translation>無法讀取已儲存的密碼。儲存密碼的檔案保持原樣，現在儲存的密碼只保留到結束程式為止。</translation></message>
 </context>
 </TS>

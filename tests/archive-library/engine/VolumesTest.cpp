@@ -85,3 +85,24 @@ TEST(Volumes, WholeArchivesWithTheNamesOfASetStandAlone)
         EXPECT_THAT(reading.volumes(), ElementsAre(name));
     }
 }
+
+TEST(Volumes, AVolumeIsKnownByItsNameItsNeighboursOrItsHeaders)
+{
+    writeFile("t/first", randomBytes(100'000));
+    shell("zip -qr -s 64k a.zip t; cp a.zip alone.zip; zip -qr whole.zip t; 7zz a b.7z t; cp b.7z b.7z.001");
+    std::vector<std::pair<QString, bool>> cases = {
+        {"a.z01", true}, {"a.zip", true},    {"alone.zip", true},    {"whole.zip", false},
+        {"b.7z", false}, {"b.7z.001", true}, {"missing.zip", false},
+    };
+    if (!qEnvironmentVariableIsEmpty("ARCHIVE_SAMPLES")) {
+        shell("cp \"$ARCHIVE_SAMPLES\"/{rar3-old.rar,rar3-solid.rar,rar5-crc.rar,rar5-vols.part2.rar} .;"
+              "cp rar3-old.rar alone.rar");
+        cases.insert(cases.end(), {{"rar3-old.rar", true},
+                                   {"alone.rar", true},
+                                   {"rar5-vols.part2.rar", true},
+                                   {"rar3-solid.rar", false},
+                                   {"rar5-crc.rar", false}});
+    }
+    for (const auto &[name, isVolume] : cases)
+        EXPECT_EQ(isVolumeOfASet(name.toStdString()), isVolume) << name.toStdString();
+}
