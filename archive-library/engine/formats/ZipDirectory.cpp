@@ -287,7 +287,12 @@ Item CentralHeader::item(DosClock &clock) const
 
 ZipRecord CentralHeader::record(const Source &source, const ZipDirectoryPlace &place) const
 {
-    return {.headerOffset = (place.isSplit ? source.startOfVolume(m_volume) : place.prefix) + m_offset,
+    // The local name and extra field need not match the central ones, and a descriptor need not have a signature.
+    constexpr std::uint64_t leastDescriptorSize = 12;
+    const std::uint64_t headerOffset = (place.isSplit ? source.startOfVolume(m_volume) : place.prefix) + m_offset;
+    const std::uint64_t leastSize = localSize + m_compressedSize + (m_flags & DataDescriptor ? leastDescriptorSize : 0);
+    return {.headerOffset = headerOffset,
+            .leastEnd = headerOffset > UINT64_MAX - leastSize ? UINT64_MAX : headerOffset + leastSize,
             .crc = m_crc,
             .method = m_flags & StrongEncryption ? std::uint16_t(ZipRecord::Unknown) : m_method,
             .aesSaltSize = m_aesSaltSize,
@@ -345,6 +350,25 @@ ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &pla
     if (std::uint16_t(directory.items.size()) != std::uint16_t(place.count) && place.count != UINT16_MAX)
         throw Failure{IllegalData};
     return directory;
+}
+
+void checkZipEntriesApart(const ZipDirectory &directory, const ZipDirectoryPlace &place)
+{
+    const auto byOffset = [](const ZipRecord *a, const ZipRecord *b) { return a->headerOffset < b->headerOffset; };
+    std::vector<const ZipRecord *> records;
+    records.reserve(directory.records.size());
+    for (const ZipRecord &record : directory.records)
+        records.push_back(&record);
+    // Writers keep the entries in order, so the sorting is nearly always skipped.
+    if (!std::ranges::is_sorted(records, byOffset))
+        std::ranges::sort(records, byOffset);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::uint64_t end = records[i]->leastEnd;
+        const bool reachesNext = i + 1 < records.size() && end > records[i + 1]->headerOffset;
+        const bool reachesDirectory = records[i]->headerOffset < place.offset + place.size && end > place.offset;
+        if (reachesNext || reachesDirectory)
+            throw Failure{IllegalData};
+    }
 }
 
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record)

@@ -13,6 +13,8 @@ struct ZipRecord
     enum Method : std::uint16_t { Stored = 0, Deflated = 8, Unknown = 0xffff };
 
     std::uint64_t headerOffset = 0;
+    /// Where the entry ends at the earliest: its local header and descriptor are at least this long.
+    std::uint64_t leastEnd = 0;
     /// An AES entry may leave the checking to its authentication code.
     std::optional<std::uint32_t> crc;
     std::uint16_t method = Stored;
@@ -47,6 +49,10 @@ std::optional<std::uint32_t> precedingZipVolumes(const Source &file);
 std::optional<ZipDirectoryPlace> locateZipDirectory(const Source &source);
 
 ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &place, const Operation &operation);
+
+/// Throws when two entries share bytes or one reaches into the directory. Such entries are no accident: a small file
+/// would give the same large entry any number of times.
+void checkZipEntriesApart(const ZipDirectory &directory, const ZipDirectoryPlace &place);
 
 /// Where the entry's data begins, after its local header.
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record);

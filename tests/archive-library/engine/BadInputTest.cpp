@@ -261,6 +261,88 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
         EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;
 }
 
+namespace {
+
+void putU32(QByteArray &bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> 8 * i);
+}
+
+quint32 u32At(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+using RecordChange = std::function<void(QByteArray &)>;
+
+/// The zip's entries with another directory: for each pair, a copy of that record, changed.
+QByteArray withRecords(const QByteArray &zip, const std::vector<std::pair<int, RecordChange>> &records)
+{
+    constexpr qsizetype recordSize = 46;
+    const qsizetype start = zip.indexOf("PK\1\2");
+    QList<QByteArray> given;
+    for (qsizetype at = start; at >= 0; at = zip.indexOf("PK\1\2", at + 1))
+        given.append(zip.mid(at, recordSize + (quint8(zip[at + 28]) | quint8(zip[at + 29]) << 8)));
+    QByteArray directory;
+    for (const auto &[index, change] : records) {
+        QByteArray record = given[index];
+        change(record);
+        directory += record;
+    }
+    QByteArray end = zip.mid(zip.indexOf("PK\5\6"), 22);
+    end[8] = end[10] = char(records.size());
+    putU32(end, 12, directory.size());
+    return zip.left(start) + directory + end;
+}
+
+} // namespace
+
+TEST(BadInput, EntriesThatShareBytesMakeTheZipDamaged)
+{
+    const auto same = [](QByteArray &) {};
+    const auto grown = [](quint32 by) {
+        return [by](QByteArray &record) {
+            putU32(record, 20, u32At(record, 20) + by);
+            putU32(record, 24, u32At(record, 24) + by);
+        };
+    };
+    const auto at = [](quint32 offset) { return [offset](QByteArray &record) { putU32(record, 42, offset); }; };
+    const QByteArray one = zipOf({{"big", std::string(300'000, 'x')}});
+    const QByteArray two = zipOf({{"a", std::string(1000, 'x')}, {"b"}});
+    const QByteArray empties = zipOf({{"e", ""}, {"f", ""}, {"g", ""}});
+    const struct
+    {
+        const char *name;
+        QByteArray zip;
+        bool isSound;
+    } cases[] = {
+        {"one record", withRecords(one, {{0, same}}), true},
+        {"three records for one entry", withRecords(one, {{0, same}, {0, same}, {0, same}}), false},
+        {"listed in reverse", withRecords(two, {{1, same}, {0, same}}), true},
+        {"an entry holds the next", withRecords(two, {{0, grown(40)}, {1, same}}), false},
+        {"an entry holds the next, listed after it", withRecords(two, {{1, same}, {0, grown(40)}}), false},
+        {"an entry reaches into the directory", withRecords(two, {{0, same}, {1, grown(20)}}), false},
+        {"an entry begins inside another's header", withRecords(two, {{0, same}, {1, at(20)}}), false},
+        {"empty files side by side", empties, true},
+        {"after a program", QByteArray(5000, 'p') + empties, true},
+    };
+    for (const auto &[name, zip, isSound] : cases) {
+        SCOPED_TRACE(name);
+        writeFile("a.zip", zip);
+        if (isSound) {
+            EXPECT_TRUE(Reading("a.zip").extractsCleanly());
+        } else {
+            EXPECT_EQ(Reading("a.zip").list(), IllegalData);
+            EXPECT_EQ(Reading("a.zip").extract(), IllegalData);
+            EXPECT_FALSE(QFileInfo::exists("out"));
+        }
+    }
+}
+
 TEST(BadInput, WhatIsNoArchiveIsRefused)
 {
     for (const QByteArray &bytes : {QByteArray(), QByteArray("text\n").repeated(999), QByteArray(9999, '\0')}) {
