@@ -102,6 +102,30 @@ TEST(BadInput, DevicesAndSetIdBitsAreNotRestored)
     EXPECT_EQ(shell("cd out; stat -c '%n %a' *"), "d 755\nsu 755\n");
 }
 
+TEST(BadInput, ModesPassThroughTheUsersMask)
+{
+    const Members members = {
+        folder("open", 0777), {"open/file", "x", S_IFREG | 0666}, folder("tmp", 01777), {"tool", "x", S_IFREG | 0775}};
+    const QString archives[] = {writeFile("a.tar", tarOf(members)), writeFile("a.zip", zipOf(members)),
+                                writeFile("windows.zip", windowsZipOf({{"plain"}}))};
+    const std::pair<mode_t, QByteArray> cases[] = {
+        {022, "open 755\nopen/file 644\nplain 644\ntmp 755\ntool 755\n"},
+        {077, "open 700\nopen/file 600\nplain 600\ntmp 700\ntool 700\n"},
+    };
+    const mode_t before = umask(0);
+    for (const auto &[mask, modes] : cases) {
+        umask(mask);
+        for (const bool isShared : {false, true}) {
+            shell("rm -rf out");
+            for (const QString &archive : archives)
+                ASSERT_EQ(Reading(archive).extract("out/" + QFileInfo(archive).fileName(), isShared), Success);
+            EXPECT_EQ(shell("cd out; find . -mindepth 2 -printf '%P %m\\n' | cut -d/ -f2- | sort -u"), modes)
+                << mask << isShared;
+        }
+    }
+    umask(before);
+}
+
 TEST(BadInput, DeepNamesAreWrittenAndOverlongOnesFail)
 {
     const std::string deep = QByteArray("d/").repeated(5000).toStdString() + "f";
