@@ -352,21 +352,22 @@ ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &pla
     return directory;
 }
 
-void checkZipEntriesApart(const ZipDirectory &directory, const ZipDirectoryPlace &place)
+void checkZipEntriesApart(ZipDirectory &directory, const ZipDirectoryPlace &place)
 {
     const auto byOffset = [](const ZipRecord *a, const ZipRecord *b) { return a->headerOffset < b->headerOffset; };
-    std::vector<const ZipRecord *> records;
+    std::vector<ZipRecord *> records;
     records.reserve(directory.records.size());
-    for (const ZipRecord &record : directory.records)
+    for (ZipRecord &record : directory.records)
         records.push_back(&record);
     // Writers keep the entries in order, so the sorting is nearly always skipped.
     if (!std::ranges::is_sorted(records, byOffset))
         std::ranges::sort(records, byOffset);
     for (size_t i = 0; i < records.size(); ++i) {
-        const std::uint64_t end = records[i]->leastEnd;
-        const bool reachesNext = i + 1 < records.size() && end > records[i + 1]->headerOffset;
-        const bool reachesDirectory = records[i]->headerOffset < place.offset + place.size && end > place.offset;
-        if (reachesNext || reachesDirectory)
+        ZipRecord &record = *records[i];
+        const bool isBeforeDirectory = record.headerOffset < place.offset + place.size;
+        record.limit = std::min(i + 1 < records.size() ? records[i + 1]->headerOffset : UINT64_MAX,
+                                isBeforeDirectory ? place.offset : UINT64_MAX);
+        if (record.leastEnd > record.limit)
             throw Failure{IllegalData};
     }
 }
@@ -378,7 +379,10 @@ std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record)
         throw EntryFailure{IllegalData};
     Fields lengths(header);
     const size_t nameSize = lengths.skip(26).u16();
-    return record.headerOffset + localSize + nameSize + lengths.u16();
+    const size_t extraSize = lengths.u16();
+    if (nameSize + extraSize > record.limit - std::min(record.leastEnd, record.limit))
+        throw EntryFailure{IllegalData};
+    return record.headerOffset + localSize + nameSize + extraSize;
 }
 
 } // namespace engine

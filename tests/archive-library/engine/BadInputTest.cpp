@@ -365,6 +365,12 @@ TEST(BadInput, EntriesThatShareBytesMakeTheZipDamaged)
             EXPECT_FALSE(QFileInfo::exists("out"));
         }
     }
+
+    // Only its local header shows that this one reaches the next.
+    Reading reading(writeFile("a.zip", withRecords(two, {{0, grown(1)}, {1, same}})));
+    ASSERT_EQ(reading.extract(), Success);
+    EXPECT_THAT(reading.failed, ElementsAre(Pair("a", IllegalData)));
+    EXPECT_THAT(namesIn("out"), ElementsAre("b"));
 }
 
 TEST(BadInput, WhatIsNoArchiveIsRefused)
