@@ -135,7 +135,7 @@ QByteArray tarVariant(const std::vector<std::pair<int, QByteArray>> &fields, con
     return tar.replace(148, 8, (field + bytes("\0 ", 2)).left(8));
 }
 
-/// What bsdtar makes of the files, names aside: those with bytes that are not UTF-8 are decoded here.
+/// Kinds, modes, sizes, times and bytes, names aside: a name that is not UTF-8 is decoded here, and kept by bsdtar.
 QByteArray contentOf(const QString &folder)
 {
     return shell("cd " + folder +
@@ -148,6 +148,7 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
 {
     const QByteArray spaces(8, ' ');
     const QByteArray noMark(8, '\0');
+    const QByteArray posixMark = QByteArray("ustar") + '\0' + "00";
     const QByteArray base256Id = bytes("\x80\0\0\0\0\x10\0\0", 8);
     const struct
     {
@@ -169,17 +170,11 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         {"a time in base 256", {{136, bytes("\x80\0\0\0\0\0\0\0\x5f\x5e\x10\x00", 12)}}},
         {"a time before 1970", {{136, QByteArray(11, '\xff') + '\xfe'}}},
         {"a time of spaces", {{136, QByteArray(12, ' ')}}},
-        {"the POSIX mark",
-         {{257, bytes("ustar\0"
-                      "00",
-                      8)}}},
+        {"the POSIX mark", {{257, posixMark}}},
         {"a mark without a version", {{257, bytes("ustar\0\0\0", 8)}}},
-        {"star's mark",
-         {{257, bytes("ustar\0"
-                      "00",
-                      8)},
-          {508, bytes("tar\0", 4)}}},
+        {"star's mark", {{257, posixMark}, {508, bytes("tar\0", 4)}}},
         {"no mark", {{257, noMark}}},
+        {"a folder in the prefix", {{257, posixMark}, {345, "pre"}}},
         {"a checksum between spaces", {}, " %06o "},
         {"a checksum of seven digits", {}, "%07o"},
         {"a signed checksum", {{0, "\xc3\xa9"}}, "%06o", true},
