@@ -79,11 +79,12 @@ std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &opera
     if (startsLikeZip(head) || startsLikeProgram(head) || source.files().size() > 1) {
         if (auto zip = openZip(source, operation))
             return zip;
-        // Or a tar whose first name begins as a zip does.
-        if (probeWithLibArchive(source, nullptr, operation) == Probe::Readable)
-            return openWithLibArchive(source, nullptr);
-        if (!startsLikeProgram(head))
+        if (!startsLikeProgram(head)) {
+            // Or a tar whose first name begins as a zip does.
+            if (probeWithLibArchive(source, nullptr, operation) == Probe::Readable)
+                return openWithLibArchive(source, nullptr);
             throw Failure{IllegalData};
+        }
         if (const auto sevenZip = archiveInProgram(source, hasSevenZipHeader))
             return openSevenZip(*sevenZip, operation);
     }
