@@ -39,6 +39,8 @@ const Format formats[] = {
     {"SevenZipEncryptedNames", "7zz a -snl -t7z -psecret -mhe a. t"},
     {"SevenZipAfterAProgram", "7zz a -snl a.7z t; printf '7z\\274\\257\\047\\034' | cat /bin/true - a.7z >a"},
     {"SevenZipPpmdAfterAProgram", "7zz a -snl -m0=PPMd a.7z t; cat /bin/true a.7z >a"},
+    // libarchive too finds the 7z behind a program of this size, but cannot decrypt it.
+    {"SevenZipEncryptedAfterALargerProgram", "7zz a -snl -psecret a.7z t; head -c 200000 /bin/bash | cat - a.7z >a"},
     {"SevenZipInXz", "7zz a -snl a.7z t; xz -0 <a.7z >a"},
     {"Tar", "bsdtar -cf a t", true},
     {"TarOfItsFolder", "mkdir in; mv t in; bsdtar -C in -cf a .; mv in/t .", true},
