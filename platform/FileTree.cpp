@@ -20,6 +20,14 @@ std::error_code lastError()
     return {errno, std::generic_category()};
 }
 
+/// A descriptor opened as a path takes no `fchmod`; the process's own link to it leads to that item alone.
+bool changeMode(int descriptor, mode_t mode)
+{
+    if (fchmod(descriptor, mode) == 0)
+        return true;
+    return errno == EBADF && chmod(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), mode) == 0;
+}
+
 /// Stands in one folder of a tree. Holding a single descriptor, it is bound neither by PATH_MAX nor by the number of
 /// files a process may open.
 class FolderCursor
@@ -31,10 +39,11 @@ public:
     /// The names of this folder that are still to be handled, the next one last.
     std::vector<std::string> &remaining() { return m_levels.back().remaining; }
 
-    std::error_code enter(const std::string &name)
+    /// To empty a folder, its owner needs every right to it, which it then gets.
+    std::error_code enter(const std::string &name, bool toEmpty = false)
     {
         struct stat status = {};
-        Folder folder = open(name.c_str(), status);
+        Folder folder = toEmpty ? openToEmpty(name.c_str(), status) : open(name.c_str(), status);
         // Without the right to search the folder there would be no way back up.
         if (!folder || faccessat(dirfd(folder.get()), ".", X_OK, AT_EACCESS) != 0)
             return lastError();
@@ -83,7 +92,29 @@ private:
     Folder open(const char *name, struct stat &status) const
     {
         const int opened = openat(descriptor(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        DIR *folder = opened >= 0 && fstat(opened, &status) == 0 ? fdopendir(opened) : nullptr;
+        return adopt(opened >= 0 && fstat(opened, &status) == 0 ? opened : -1, opened);
+    }
+
+    /// The mode is changed on a descriptor, so that a link put in the folder's place is never followed.
+    Folder openToEmpty(const char *name, struct stat &status) const
+    {
+        const int path = openat(descriptor(), name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (path < 0)
+            return {nullptr, closedir};
+        int opened = -1;
+        if (fstat(path, &status) == 0 &&
+            ((status.st_mode & S_IRWXU) == S_IRWXU || changeMode(path, (status.st_mode & ALLPERMS) | S_IRWXU)))
+            opened = openat(path, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int error = errno;
+        close(path);
+        errno = error;
+        return adopt(opened, opened);
+    }
+
+    /// Takes `usable` as the folder, or else closes `opened`.
+    static Folder adopt(int usable, int opened)
+    {
+        DIR *folder = usable >= 0 ? fdopendir(usable) : nullptr;
         if (!folder && opened >= 0)
             close(opened);
         return {folder, closedir};
@@ -109,9 +140,7 @@ std::error_code removeOrEnter(FolderCursor &cursor, const std::string &name, boo
     if (!S_ISDIR(status.st_mode))
         return unlinkat(cursor.descriptor(), name.c_str(), 0) == 0 ? std::error_code() : lastError();
 
-    if ((status.st_mode & S_IRWXU) != S_IRWXU)
-        fchmodat(cursor.descriptor(), name.c_str(), status.st_mode | S_IRWXU, 0);
-    const std::error_code error = cursor.enter(name);
+    const std::error_code error = cursor.enter(name, true);
     entered = !error;
     return error;
 }
@@ -315,16 +344,31 @@ std::error_code removeTree(const fs::path &path)
     return firstError;
 }
 
+bool changeModeWithoutFollowing(const fs::path &path, mode_t mode)
+{
+    const int item = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status = {};
+    const bool changed = item >= 0 && fstat(item, &status) == 0 && !S_ISLNK(status.st_mode) && changeMode(item, mode);
+    if (item >= 0)
+        close(item);
+    return changed;
+}
+
 std::error_code moveWithoutReplacing(const fs::path &from, const fs::path &to)
 {
     std::error_code error = renameExclusively(from, to);
 
     // A folder changes its parent only while it is writable, since its ".." is rewritten.
+    if (error != std::errc::permission_denied)
+        return error;
+    const int folder = open(from.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status = {};
-    if (error == std::errc::permission_denied && lstat(from.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-        !(status.st_mode & S_IWUSR) && chmod(from.c_str(), status.st_mode | S_IWUSR) == 0) {
+    if (folder >= 0 && fstat(folder, &status) == 0 && !(status.st_mode & S_IWUSR) &&
+        changeMode(folder, (status.st_mode & ALLPERMS) | S_IWUSR)) {
         error = renameExclusively(from, to);
-        chmod((error ? from : to).c_str(), status.st_mode);
+        changeMode(folder, status.st_mode & ALLPERMS);
     }
+    if (folder >= 0)
+        close(folder);
     return error;
 }

@@ -36,5 +36,8 @@ std::vector<std::filesystem::path> itemsIn(const std::filesystem::path &folder);
 /// Removes the item with all it holds, read-only folders included. A missing item is no error.
 std::error_code removeTree(const std::filesystem::path &path);
 
+/// Changes the mode of the item itself; a link is never followed and keeps its own.
+bool changeModeWithoutFollowing(const std::filesystem::path &path, mode_t mode);
+
 /// Renames within one file system; fails with `file_exists` rather than replace anything.
 std::error_code moveWithoutReplacing(const std::filesystem::path &from, const std::filesystem::path &to);

@@ -5,6 +5,8 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include <fcntl.h>
@@ -56,6 +58,18 @@ Descriptor openOrMakeFolder(const Descriptor &parent, const std::string &name)
     Descriptor folder = openFolder(parent, name, O_PATH);
     require(bool(folder));
     return folder;
+}
+
+/// Read from the kernel: setting the mask to learn it would loosen it for every thread that creates a file meanwhile.
+mode_t userFileMask()
+{
+    constexpr std::string_view field = "Umask:";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return mode_t(std::strtoul(line.c_str() + field.size(), nullptr, 8)) & ACCESSPERMS;
+    }
+    return S_IWGRP | S_IWOTH;
 }
 
 std::array<timespec, 2> timesOf(const Attributes &attributes)
@@ -132,7 +146,8 @@ void Destination::File::commit()
     m_workingName.clear();
 }
 
-Destination::Destination(const ExtractOptions &options) : m_isShared(options.isSharedDestination)
+Destination::Destination(const ExtractOptions &options)
+    : m_isShared(options.isSharedDestination), m_fileMask(userFileMask())
 {
     std::error_code ignored;
     std::filesystem::create_directories(options.destination, ignored);
@@ -213,7 +228,7 @@ Destination::Place Destination::placeOf(const std::string &path)
 Attributes Destination::allowed(Attributes attributes, mode_t neededWhenShared) const
 {
     if (attributes.mode)
-        attributes.mode = (*attributes.mode & (S_IRWXU | S_IRWXG | S_IRWXO)) | (m_isShared ? neededWhenShared : 0);
+        attributes.mode = (*attributes.mode & ACCESSPERMS & ~m_fileMask) | (m_isShared ? neededWhenShared : 0);
     return attributes;
 }
 

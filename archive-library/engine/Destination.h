@@ -10,7 +10,8 @@ namespace engine {
 ///
 /// A path is walked from the destination's descriptor a component at a time and never through a link, so nothing
 /// outside is reached whatever is found inside. Folders are never replaced, anything else only by what is complete.
-/// Trouble with one name fails the entry; trouble with the disk ends the operation with `OutputError`.
+/// Trouble with one name fails the entry; trouble with the disk ends the operation with `OutputError`. An archive's
+/// modes pass through the user's umask, as tar gives them to a user who is not root.
 ///
 /// Paths are those of `Entry`. Each thread works with a copy of its own.
 class Destination
@@ -64,6 +65,8 @@ private:
     Attributes allowed(Attributes attributes, mode_t neededWhenShared) const;
 
     bool m_isShared;
+    /// The user's umask, which `fchmod` does not apply by itself.
+    mode_t m_fileMask;
     std::shared_ptr<const Descriptor> m_root;
     /// The folder last walked to, with its closing "/". Most entries lie in it or below it.
     std::string m_folderPath;

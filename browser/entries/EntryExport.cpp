@@ -23,7 +23,7 @@ void copyTimesAndMode(const fs::path &source, const fs::path &target)
     const timespec times[] = {status.st_atim, status.st_mtim};
     utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
     if (!S_ISLNK(status.st_mode))
-        chmod(target.c_str(), status.st_mode & ACCESSPERMS);
+        changeModeWithoutFollowing(target, status.st_mode & ACCESSPERMS);
 }
 
 bool openWithoutFollowing(QFile &file, const fs::path &path, int flags, QFile::OpenMode mode)

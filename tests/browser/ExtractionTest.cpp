@@ -1,5 +1,6 @@
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/Dialogs/UnarchiveProgressViewController.h"
+#include "archive-library/PreviewCache.h"
 #include "browser/entries/EntryExport.h"
 #include "tests/browser/Browser.h"
 #include "tests/support/FileSizeLimit.h"
@@ -71,6 +72,21 @@ TEST_F(Extraction, ASelectedFolderArrivesWholeWithTimesModesAndLinks)
     EXPECT_EQ(shell("cd out; " + describe), shell(describe));
     EXPECT_THAT(opened.urls, ElementsAre(QUrl::fromLocalFile(homePath("out"))));
     EXPECT_TRUE(waitUntil([&] { return desktop.revealed.size() == 2; }));
+}
+
+TEST_F(Extraction, TheCopiesAndTheCacheHaveTheUsersMask)
+{
+    shell("mkdir -p open/deep; echo x >open/file; chmod 777 open open/deep; chmod 666 open/file; tar cf x.tar open");
+    const mode_t before = umask(077);
+    const Browser browser("x.tar");
+    browser.click("open");
+    browser.extractSelected();
+    ASSERT_TRUE(comesToNotify(1, succeeded));
+    umask(before);
+
+    const QString modes = "find open -printf '%p %m\\n' | sort";
+    EXPECT_EQ(shell("cd out; " + modes), "open 700\nopen/deep 700\nopen/file 600\n");
+    EXPECT_EQ(shell("cd '" + PreviewCache(homePath("x.tar")).folder() + "'; " + modes), shell("cd out; " + modes));
 }
 
 TEST_F(Extraction, TheContextMenuExtractsTheSelectionAndNothingHappensWithoutOne)

@@ -2,6 +2,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testing::ElementsAre;
@@ -18,6 +19,45 @@ TEST(FileTree, NeverFollowsALink)
     EXPECT_FALSE(removeTree("link/"));
     EXPECT_FALSE(itemExists("tree") || itemExists("link"));
     EXPECT_THAT(treeOf("outside"), ElementsAre("precious"));
+}
+
+namespace {
+
+/// Runs the work as the owner of the test's files: root needs no rights, so it would never change a mode.
+int asOwner(const std::function<int()> &work)
+{
+    if (geteuid() != 0)
+        return work();
+    constexpr uid_t nobody = 65534;
+    shell("chown -R 65534:65534 . && chmod 711 .");
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgid(nobody) == 0 && setuid(nobody) == 0 ? work() : 99);
+    int status = -1;
+    waitpid(child, &status, 0);
+    shell("chmod 700 .");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TEST(FileTree, LockedFoldersAreOpenedBeforeTheirModesChange)
+{
+    writeFile("outside/file", "precious");
+    makeFolder("outside/folder");
+    writeFile("tree/locked/inner/file", "x");
+    makeFolder("moving/locked");
+    shell("ln -s ../../../outside/file tree/locked/inner/link; ln -s ../../outside/folder tree/locked/folder;"
+          "chmod 400 outside/file; chmod 500 outside/folder; chmod 0 tree/locked/inner; chmod 500 tree/locked;"
+          "chmod 500 moving/locked");
+
+    EXPECT_EQ(
+        asOwner([] { return (removeTree("tree") ? 1 : 0) | (moveWithoutReplacing("moving/locked", "moved") ? 2 : 0); }),
+        0);
+    EXPECT_FALSE(itemExists("tree"));
+    EXPECT_EQ(shell("stat -c '%n %a' outside/file outside/folder moved"),
+              "outside/file 400\noutside/folder 500\nmoved 500\n");
+    EXPECT_EQ(readFile("outside/file"), "precious");
 }
 
 TEST(FileTree, ReachesBelowTheLongestPath)

@@ -28,6 +28,12 @@ bool isTar(const Source &source)
     return source.hasAt(257, "ustar") && !startsLikeZip(source.read(0, headSize));
 }
 
+/// Whether the ustar mark and libarchive both see a tar, whose first name may begin like any other format.
+bool isReadableTar(const Source &source, const Operation &operation)
+{
+    return isTar(source) && probeWithLibArchive(source, nullptr, operation) == Probe::Readable;
+}
+
 /// The code that unpacks a 7z holds the signature too, but not the CRC after it.
 bool hasSevenZipHeader(std::string_view head)
 {
@@ -68,13 +74,17 @@ std::optional<Source> archiveInProgram(const Source &program, bool (*startsLikeA
 std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &operation)
 {
     const std::string head = source.read(0, headSize);
-    if (startsLikeSevenZip(head))
+    if (startsLikeSevenZip(head) && (hasSevenZipHeader(source.read(0, 32)) || !isReadableTar(source, operation)))
         return openSevenZip(source, operation);
     if (startsLikeZip(head) || startsLikeProgram(head) || source.files().size() > 1) {
         if (auto zip = openZip(source, operation))
             return zip;
-        if (!startsLikeProgram(head))
+        if (!startsLikeProgram(head)) {
+            // Or a tar whose first name begins as a zip does.
+            if (probeWithLibArchive(source, nullptr, operation) == Probe::Readable)
+                return openWithLibArchive(source, nullptr);
             throw Failure{IllegalData};
+        }
         if (const auto sevenZip = archiveInProgram(source, hasSevenZipHeader))
             return openSevenZip(*sevenZip, operation);
     }
@@ -111,10 +121,11 @@ Archive openArchive(const Source &file, Operation &operation)
 {
     const Source source = withOtherVolumes(file, operation);
     const std::string head = source.read(0, headSize);
-    if (startsLikeRar(head))
+    if (startsLikeRar(head) && !isReadableTar(source, operation))
         return openRar(file, operation);
+    // A tar without the ustar mark too may have a first name that begins like a compressed stream.
     const Compressor *compressor = compressorOf(head);
-    if (compressor && !(isTar(source) && probeWithLibArchive(source, nullptr, operation) == Probe::Readable))
+    if (compressor && probeWithLibArchive(source, nullptr, operation) != Probe::Readable)
         return {openCompressed(source, *compressor, operation), source.files()};
     return {openUncompressed(source, operation), source.files()};
 }
@@ -122,7 +133,8 @@ Archive openArchive(const Source &file, Operation &operation)
 Source findVolumes(const Source &file, const Operation &operation)
 {
     const Source source = withOtherVolumes(file, operation);
-    return startsLikeRar(source.read(0, headSize)) ? findRarSet(file, operation).source : source;
+    const bool isRar = startsLikeRar(source.read(0, headSize)) && !isReadableTar(source, operation);
+    return isRar ? findRarSet(file, operation).source : source;
 }
 
 } // namespace engine

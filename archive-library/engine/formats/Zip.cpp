@@ -180,6 +180,7 @@ std::unique_ptr<Backend> openZip(const Source &source, const Operation &operatio
     if (!place)
         return nullptr;
     ZipDirectory directory = readZipDirectory(source, *place, operation);
+    checkZipEntriesApart(directory, *place);
     if (std::ranges::none_of(directory.records, needsProgram))
         return std::make_unique<ZipBackend>(source, std::move(directory));
 

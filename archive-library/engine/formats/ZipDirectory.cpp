@@ -287,7 +287,12 @@ Item CentralHeader::item(DosClock &clock) const
 
 ZipRecord CentralHeader::record(const Source &source, const ZipDirectoryPlace &place) const
 {
-    return {.headerOffset = (place.isSplit ? source.startOfVolume(m_volume) : place.prefix) + m_offset,
+    // The local name and extra field need not match the central ones, and a descriptor need not have a signature.
+    constexpr std::uint64_t leastDescriptorSize = 12;
+    const std::uint64_t headerOffset = (place.isSplit ? source.startOfVolume(m_volume) : place.prefix) + m_offset;
+    const std::uint64_t leastSize = localSize + m_compressedSize + (m_flags & DataDescriptor ? leastDescriptorSize : 0);
+    return {.headerOffset = headerOffset,
+            .leastEnd = headerOffset > UINT64_MAX - leastSize ? UINT64_MAX : headerOffset + leastSize,
             .crc = m_crc,
             .method = m_flags & StrongEncryption ? std::uint16_t(ZipRecord::Unknown) : m_method,
             .aesSaltSize = m_aesSaltSize,
@@ -347,6 +352,26 @@ ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &pla
     return directory;
 }
 
+void checkZipEntriesApart(ZipDirectory &directory, const ZipDirectoryPlace &place)
+{
+    const auto byOffset = [](const ZipRecord *a, const ZipRecord *b) { return a->headerOffset < b->headerOffset; };
+    std::vector<ZipRecord *> records;
+    records.reserve(directory.records.size());
+    for (ZipRecord &record : directory.records)
+        records.push_back(&record);
+    // Writers keep the entries in order, so the sorting is nearly always skipped.
+    if (!std::ranges::is_sorted(records, byOffset))
+        std::ranges::sort(records, byOffset);
+    for (size_t i = 0; i < records.size(); ++i) {
+        ZipRecord &record = *records[i];
+        const bool isBeforeDirectory = record.headerOffset < place.offset + place.size;
+        record.limit = std::min(i + 1 < records.size() ? records[i + 1]->headerOffset : UINT64_MAX,
+                                isBeforeDirectory ? place.offset : UINT64_MAX);
+        if (record.leastEnd > record.limit)
+            throw Failure{IllegalData};
+    }
+}
+
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record)
 {
     const std::string header = source.read(record.headerOffset, localSize);
@@ -354,7 +379,10 @@ std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record)
         throw EntryFailure{IllegalData};
     Fields lengths(header);
     const size_t nameSize = lengths.skip(26).u16();
-    return record.headerOffset + localSize + nameSize + lengths.u16();
+    const size_t extraSize = lengths.u16();
+    if (nameSize + extraSize > record.limit - std::min(record.leastEnd, record.limit))
+        throw EntryFailure{IllegalData};
+    return record.headerOffset + localSize + nameSize + extraSize;
 }
 
 } // namespace engine

@@ -13,6 +13,10 @@ struct ZipRecord
     enum Method : std::uint16_t { Stored = 0, Deflated = 8, Unknown = 0xffff };
 
     std::uint64_t headerOffset = 0;
+    /// Where the entry ends at the earliest: its local header and descriptor are at least this long.
+    std::uint64_t leastEnd = 0;
+    /// Where the next entry or the directory begins.
+    std::uint64_t limit = UINT64_MAX;
     /// An AES entry may leave the checking to its authentication code.
     std::optional<std::uint32_t> crc;
     std::uint16_t method = Stored;
@@ -48,7 +52,12 @@ std::optional<ZipDirectoryPlace> locateZipDirectory(const Source &source);
 
 ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &place, const Operation &operation);
 
-/// Where the entry's data begins, after its local header.
+/// Throws when two entries share bytes or one reaches into the directory. Such entries are no accident: a small file
+/// would give the same large entry any number of times. Sets the limits.
+void checkZipEntriesApart(ZipDirectory &directory, const ZipDirectoryPlace &place);
+
+/// Where the entry's data begins, after its local header. An entry whose local header is long enough to reach its limit
+/// fails.
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record);
 
 } // namespace engine

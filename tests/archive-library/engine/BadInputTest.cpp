@@ -102,6 +102,30 @@ TEST(BadInput, DevicesAndSetIdBitsAreNotRestored)
     EXPECT_EQ(shell("cd out; stat -c '%n %a' *"), "d 755\nsu 755\n");
 }
 
+TEST(BadInput, ModesPassThroughTheUsersMask)
+{
+    const Members members = {
+        folder("open", 0777), {"open/file", "x", S_IFREG | 0666}, folder("tmp", 01777), {"tool", "x", S_IFREG | 0775}};
+    const QString archives[] = {writeFile("a.tar", tarOf(members)), writeFile("a.zip", zipOf(members)),
+                                writeFile("windows.zip", windowsZipOf({{"plain"}}))};
+    const std::pair<mode_t, QByteArray> cases[] = {
+        {022, "open 755\nopen/file 644\nplain 644\ntmp 755\ntool 755\n"},
+        {077, "open 700\nopen/file 600\nplain 600\ntmp 700\ntool 700\n"},
+    };
+    const mode_t before = umask(0);
+    for (const auto &[mask, modes] : cases) {
+        umask(mask);
+        for (const bool isShared : {false, true}) {
+            shell("rm -rf out");
+            for (const QString &archive : archives)
+                ASSERT_EQ(Reading(archive).extract("out/" + QFileInfo(archive).fileName(), isShared), Success);
+            EXPECT_EQ(shell("cd out; find . -mindepth 2 -printf '%P %m\\n' | cut -d/ -f2- | sort -u"), modes)
+                << mask << isShared;
+        }
+    }
+    umask(before);
+}
+
 TEST(BadInput, DeepNamesAreWrittenAndOverlongOnesFail)
 {
     const std::string deep = QByteArray("d/").repeated(5000).toStdString() + "f";
@@ -259,6 +283,94 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
     };
     for (const QByteArray &bytes : cases)
         EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;
+}
+
+namespace {
+
+void putU32(QByteArray &bytes, qsizetype at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(value >> 8 * i);
+}
+
+quint32 u32At(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+using RecordChange = std::function<void(QByteArray &)>;
+
+/// The zip's entries with another directory: for each pair, a copy of that record, changed.
+QByteArray withRecords(const QByteArray &zip, const std::vector<std::pair<int, RecordChange>> &records)
+{
+    constexpr qsizetype recordSize = 46;
+    const qsizetype start = zip.indexOf("PK\1\2");
+    QList<QByteArray> given;
+    for (qsizetype at = start; at >= 0; at = zip.indexOf("PK\1\2", at + 1))
+        given.append(zip.mid(at, recordSize + (quint8(zip[at + 28]) | quint8(zip[at + 29]) << 8)));
+    QByteArray directory;
+    for (const auto &[index, change] : records) {
+        QByteArray record = given[index];
+        change(record);
+        directory += record;
+    }
+    QByteArray end = zip.mid(zip.indexOf("PK\5\6"), 22);
+    end[8] = end[10] = char(records.size());
+    putU32(end, 12, directory.size());
+    return zip.left(start) + directory + end;
+}
+
+} // namespace
+
+TEST(BadInput, EntriesThatShareBytesMakeTheZipDamaged)
+{
+    const auto same = [](QByteArray &) {};
+    const auto grown = [](quint32 by) {
+        return [by](QByteArray &record) {
+            putU32(record, 20, u32At(record, 20) + by);
+            putU32(record, 24, u32At(record, 24) + by);
+        };
+    };
+    const auto at = [](quint32 offset) { return [offset](QByteArray &record) { putU32(record, 42, offset); }; };
+    const QByteArray one = zipOf({{"big", std::string(300'000, 'x')}});
+    const QByteArray two = zipOf({{"a", std::string(1000, 'x')}, {"b"}});
+    const QByteArray empties = zipOf({{"e", ""}, {"f", ""}, {"g", ""}});
+    const struct
+    {
+        const char *name;
+        QByteArray zip;
+        bool isSound;
+    } cases[] = {
+        {"one record", withRecords(one, {{0, same}}), true},
+        {"three records for one entry", withRecords(one, {{0, same}, {0, same}, {0, same}}), false},
+        {"listed in reverse", withRecords(two, {{1, same}, {0, same}}), true},
+        {"an entry holds the next", withRecords(two, {{0, grown(40)}, {1, same}}), false},
+        {"an entry holds the next, listed after it", withRecords(two, {{1, same}, {0, grown(40)}}), false},
+        {"an entry reaches into the directory", withRecords(two, {{0, same}, {1, grown(20)}}), false},
+        {"an entry begins inside another's header", withRecords(two, {{0, same}, {1, at(20)}}), false},
+        {"empty files side by side", empties, true},
+        {"after a program", QByteArray(5000, 'p') + empties, true},
+    };
+    for (const auto &[name, zip, isSound] : cases) {
+        SCOPED_TRACE(name);
+        writeFile("a.zip", zip);
+        if (isSound) {
+            EXPECT_TRUE(Reading("a.zip").extractsCleanly());
+        } else {
+            EXPECT_EQ(Reading("a.zip").list(), IllegalData);
+            EXPECT_EQ(Reading("a.zip").extract(), IllegalData);
+            EXPECT_FALSE(QFileInfo::exists("out"));
+        }
+    }
+
+    // Only its local header shows that this one reaches the next.
+    Reading reading(writeFile("a.zip", withRecords(two, {{0, grown(1)}, {1, same}})));
+    ASSERT_EQ(reading.extract(), Success);
+    EXPECT_THAT(reading.failed, ElementsAre(Pair("a", IllegalData)));
+    EXPECT_THAT(namesIn("out"), ElementsAre("b"));
 }
 
 TEST(BadInput, WhatIsNoArchiveIsRefused)

@@ -39,6 +39,8 @@ const Format formats[] = {
     {"SevenZipEncryptedNames", "7zz a -snl -t7z -psecret -mhe a. t"},
     {"SevenZipAfterAProgram", "7zz a -snl a.7z t; printf '7z\\274\\257\\047\\034' | cat /bin/true - a.7z >a"},
     {"SevenZipPpmdAfterAProgram", "7zz a -snl -m0=PPMd a.7z t; cat /bin/true a.7z >a"},
+    // libarchive too finds the 7z behind a program of this size, but cannot decrypt it.
+    {"SevenZipEncryptedAfterALargerProgram", "7zz a -snl -psecret a.7z t; head -c 200000 /bin/bash | cat - a.7z >a"},
     {"SevenZipInXz", "7zz a -snl a.7z t; xz -0 <a.7z >a"},
     {"Tar", "bsdtar -cf a t", true},
     {"TarOfItsFolder", "mkdir in; mv t in; bsdtar -C in -cf a .; mv in/t .", true},
@@ -113,6 +115,96 @@ TEST_P(Formats, NeverPassForWholeWhenCutShort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, Formats, ValuesIn(formats), [](const auto &info) { return info.param.name; });
+
+namespace {
+
+QByteArray bytes(const char *text, qsizetype size)
+{
+    return {text, size};
+}
+
+/// A tar whose first header, that of "a.txt", has fields changed and its checksum made again.
+QByteArray tarVariant(const std::vector<std::pair<int, QByteArray>> &fields, const char *sumFormat, bool isSigned)
+{
+    QByteArray tar = tarOf({{"a.txt", "hello"}, folder("d"), {"d/b", "more"}});
+    for (const auto &[offset, value] : fields)
+        tar.replace(offset, value.size(), value);
+    tar.replace(148, 8, QByteArray(8, ' '));
+    int sum = 0;
+    for (int i = 0; i < 512; ++i)
+        sum += isSigned ? int(qint8(tar[i])) : int(quint8(tar[i]));
+    const QByteArray field = QString::asprintf(sumFormat, sum).toLatin1();
+    return tar.replace(148, 8, (field + bytes("\0 ", 2)).left(8));
+}
+
+/// Kinds, modes, sizes, times and bytes, names aside: a name that is not UTF-8 is decoded here, and kept by bsdtar.
+QByteArray contentOf(const QString &folder)
+{
+    return shell("cd " + folder +
+                 "; find . -mindepth 1 -printf '%d %y %m %s %Ts\\n' | sort; find . -type f -exec cat {} +");
+}
+
+} // namespace
+
+TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
+{
+    const QByteArray spaces(8, ' ');
+    const QByteArray noMark(8, '\0');
+    const QByteArray posixMark = QByteArray("ustar") + '\0' + "00";
+    const QByteArray base256Id = bytes("\x80\0\0\0\0\x10\0\0", 8);
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<int, QByteArray>> fields;
+        const char *sumFormat = "%06o";
+        bool isSigned = false;
+        bool keepsNames = true;
+        /// Cuts the zeros at the end or adds to them.
+        qsizetype size = 0;
+    } variants[] = {
+        {"ids of spaces", {{108, spaces}, {116, spaces}}},
+        {"ids in base 256", {{108, base256Id}, {116, base256Id}}},
+        {"a mode between spaces", {{100, bytes("   755 \0", 8)}}},
+        {"a mode of spaces", {{100, spaces}}},
+        {"a size between spaces", {{124, "          5 "}}},
+        {"a size ended by a space", {{124, "00000000005 "}}},
+        {"a size in base 256", {{124, bytes("\x80\0\0\0\0\0\0\0\0\0\0\5", 12)}}},
+        {"a time in base 256", {{136, bytes("\x80\0\0\0\0\0\0\0\x5f\x5e\x10\x00", 12)}}},
+        {"a time before 1970", {{136, QByteArray(11, '\xff') + '\xfe'}}},
+        {"a time of spaces", {{136, QByteArray(12, ' ')}}},
+        {"the POSIX mark", {{257, posixMark}}},
+        {"a mark without a version", {{257, bytes("ustar\0\0\0", 8)}}},
+        {"star's mark", {{257, posixMark}, {508, bytes("tar\0", 4)}}},
+        {"no mark", {{257, noMark}}},
+        {"a folder in the prefix", {{257, posixMark}, {345, "pre"}}},
+        {"a checksum between spaces", {}, " %06o "},
+        {"a checksum of seven digits", {}, "%07o"},
+        {"a signed checksum", {{0, "\xc3\xa9"}}, "%06o", true},
+        {"a name that begins like a zip", {{0, "PK\3\4"}}, "%06o", false, false},
+        {"a name that begins like a 7z", {{0, "7z\xbc\xaf\x27\x1c"}}, "%06o", false, false},
+        {"a name that begins like a RAR", {{0, bytes("Rar!\x1a\x07\0", 7)}}, "%06o", false, false},
+        {"no mark, and a name like bzip2's", {{0, "BZh91AY"}, {257, noMark}}},
+        {"no mark, and a name like lzip's", {{0, "LZIP"}, {257, noMark}}},
+        {"one block of zeros at the end", {}, "%06o", false, true, 3072},
+        {"zeros up to a whole record", {}, "%06o", false, true, 10240},
+    };
+    umask(022);
+    for (const auto &[name, fields, sumFormat, isSigned, keepsNames, size] : variants) {
+        SCOPED_TRACE(name);
+        QByteArray tar = tarVariant(fields, sumFormat, isSigned);
+        ASSERT_EQ(tar.size(), 3584);
+        if (size > 0)
+            tar.resize(size, '\0');
+        writeFile("a.tar", tar);
+        shell("rm -rf peer; mkdir peer; bsdtar -xf a.tar -C peer");
+        Reading reading("a.tar");
+        EXPECT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(contentOf("out"), contentOf("peer"));
+        if (keepsNames) {
+            EXPECT_EQ(reading.written.join('\n').toUtf8() + '\n', shell("bsdtar -tf a.tar | sed 's|/$||' | sort"));
+        }
+    }
+}
 
 TEST(OtherFormats, CabLhaAndWindowsZipHaveBackslashPaths)
 {
