@@ -119,10 +119,10 @@ TEST_F(FinderAction, StartsTheApplicationThenMessagesItAndEachTaskRunsOnce)
 TEST_F(FinderAction, IsLeftPendingUntilTheApplicationHasFinishedLaunching)
 {
     QObject application;
-    QList<std::optional<WormMessage>> messages;
-    MessageChannel(SharedGroupIdentifier, RightMouseIdentifier).listen(&application, [&](const QByteArray &archive) {
-        messages << WormMessage::decode(archive);
-    });
+    QList<WormMessage> messages;
+    MessageChannel(SharedGroupIdentifier, RightMouseIdentifier)
+        .listen<WormMessage>(&application, &WormMessage::decode,
+                             [&](const WormMessage &message) { messages << message; });
     SingleInstance instance(MainAppIdentifier);
     QList<QUrl> opened;
     QObject::connect(&instance, &SingleInstance::openRequested, [&](const QList<QUrl> &urls) { opened << urls; });

@@ -36,7 +36,9 @@ FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(p
     connect(center, &NotificationCenter::kNotificationGlobalOpenAndExtract, this, &FileIntake::openFilesAndExtract);
     connect(center, &NotificationCenter::kNotificationGlobalOpen, this, &FileIntake::openFiles);
     MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
-        .listen(this, [this](const QByteArray &archive) { handleFinderMessage(archive); });
+        .listen<WormMessage>(this, &WormMessage::decode, [this](const WormMessage &message) {
+            grantAccessThenPerform(message.selectedUrls, message.action);
+        });
 }
 
 void FileIntake::addFiles(const QList<QUrl> &urls)
@@ -84,12 +86,6 @@ void FileIntake::openFilesAndExtract(const QStringList &files)
     const QList<QNFile> rows = addItems({QUrl::fromLocalFile(files.first())});
     // The prompt opens the main window first.
     QTimer::singleShot(0, this, [this, rows] { emit extractionRequested(rows); });
-}
-
-void FileIntake::handleFinderMessage(const QByteArray &archive)
-{
-    if (const std::optional<WormMessage> message = WormMessage::decode(archive))
-        grantAccessThenPerform(message->selectedUrls, message->action);
 }
 
 void FileIntake::grantAccessThenPerform(const QList<QUrl> &urls, WormMessageAction action)
