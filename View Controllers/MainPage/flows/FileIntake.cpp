@@ -11,6 +11,7 @@
 #include "archive-library/QNFileControl.h"
 #include "platform/Localization.h"
 #include "platform/MessageChannel.h"
+#include "platform/ShownName.h"
 
 #include <QDir>
 #include <QTimer>
@@ -129,7 +130,7 @@ bool FileIntake::checkNames(const QList<QUrl> &urls)
     for (const QUrl &url : urls) {
         if (const std::optional<QString> name = undecodableName(url.toLocalFile())) {
             hideHUDMessage(m_page);
-            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(*name), HudType::Error);
+            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(shownName(*name)), HudType::Error);
             return false;
         }
     }
