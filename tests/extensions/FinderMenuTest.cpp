@@ -3,6 +3,7 @@
 #include "Common/grants/QNBookMarkCacher.h"
 #include "Common/shared/GlobalVariables.h"
 #include "Common/shared/SharedSuite.h"
+#include "extensions/finder/ItemLocation.h"
 #include "platform/Log.h"
 #include "platform/MessageChannel.h"
 #include "platform/RunningApplications.h"
@@ -24,6 +25,13 @@ QUrl urlOf(const QString &item)
     return item.contains("://") ? QUrl(item) : QUrl::fromLocalFile(homePath(item));
 }
 
+/// "URI|PATH" stands for a place that the file manager has mounted itself, and for which GIO gives a local path.
+QByteArray argumentFor(const QString &item)
+{
+    const QString path = item.section('|', 1);
+    return urlOf(item.section('|', 0, 0)).toEncoded() + (path.isEmpty() ? "" : '|' + QFile::encodeName(homePath(path)));
+}
+
 /// The plug-in in a process of its own, with some items selected.
 class FileManager : public QProcess
 {
@@ -32,7 +40,7 @@ public:
     {
         QStringList arguments{menuKind, QString::number(clicked)};
         for (const QString &item : items)
-            arguments << urlOf(item).toEncoded();
+            arguments << argumentFor(item);
         setProcessChannelMode(ForwardedErrorChannel);
         start(programPath("menu-host"), arguments);
     }
@@ -59,9 +67,25 @@ using FinderAction = Session;
 
 } // namespace
 
+TEST(FinderMenu, AMountOfTheFileManagerIsReachedByItsLocalPath)
+{
+    const QUrl share("smb://host/share/a.zip");
+    const std::tuple<QUrl, std::optional<QByteArray>, QUrl> cases[] = {
+        {share, "/run/user/1000/gvfs/smb-share:server=host,share=share/a.zip",
+         QUrl::fromLocalFile("/run/user/1000/gvfs/smb-share:server=host,share=share/a.zip")},
+        {share, std::nullopt, share},
+        {share, "", share},
+        {QUrl("file:///home/a%20b.zip"), "/elsewhere/a b.zip", QUrl("file:///home/a%20b.zip")},
+        {QUrl("mtp://phone/x"), "/run/gvfs/\xE9t\xE9", QUrl::fromLocalFile(QFile::decodeName("/run/gvfs/\xE9t\xE9"))},
+    };
+    for (const auto &[location, localPath, expected] : cases)
+        EXPECT_EQ(itemLocation(location, localPath), expected) << location.toString().toStdString();
+}
+
 TEST(FinderMenu, OffersWhatSuitsTheSelection)
 {
     makeFolder("folder.zip");
+    makeFolder("phone/DCIM");
     const QStringList forArchive{R"(Extract "a.zip" with Velmo Crateon)", R"(Preview "a.zip" with Velmo Crateon)"};
     const std::pair<QStringList, QStringList> cases[] = {
         {{}, {}},
@@ -75,6 +99,9 @@ TEST(FinderMenu, OffersWhatSuitsTheSelection)
         {{awkwardName}, {R"(Compress "it's "100%41" #1__a %APPNAME% ü文" with Velmo Crateon)"}},
         {{"a.zip", "sftp://host/b.zip"}, {}},
         {{"trash:///a.zip"}, {}},
+        {{"smb://host/share/a.zip|share/a.zip"}, forArchive},
+        {{"mtp://phone/DCIM|phone/DCIM"}, {R"(Compress "DCIM" with Velmo Crateon)"}},
+        {{"smb://host/share/a.zip|share/a.zip", "sftp://host/b.zip"}, {}},
     };
     for (const auto &[selection, titles] : cases)
         EXPECT_EQ(menuFor(selection), titles) << selection.join(' ').toStdString();
@@ -133,11 +160,14 @@ TEST_F(FinderAction, IsLeftPendingUntilTheApplicationHasFinishedLaunching)
     RunningApplications::markLaunched(MainAppIdentifier);
     click(1, {"a.zip"});
     ASSERT_TRUE(waitUntil([&] { return !messages.isEmpty(); }));
+    click(0, {"smb://host/share/b.zip|share/b.zip"});
+    ASSERT_TRUE(waitUntil([&] { return messages.size() == 2; }));
 
     EXPECT_THAT(opened, ElementsAre(QUrl(RightMenuUrl)));
     EXPECT_EQ(sharedSuite().RightMouseAction(), WormMessageAction::archive);
     EXPECT_EQ(sharedSuite().RightMouseSelectedUrls(), QList({urlOf("z.txt"), urlOf(awkwardName)}));
-    EXPECT_THAT(messages, ElementsAre(WormMessage{WormMessageAction::preview, {urlOf("a.zip")}}));
+    EXPECT_THAT(messages, ElementsAre(WormMessage{WormMessageAction::preview, {urlOf("a.zip")}},
+                                      WormMessage{WormMessageAction::extract, {urlOf("share/b.zip")}}));
 }
 
 TEST_F(FinderAction, NeverMakesTheFileManagerWait)
