@@ -1,4 +1,5 @@
 #include "Common/shared/GlobalVariables.h"
+#include "Common/shared/PlistScan.h"
 #include "Common/shared/SharedSuite.h"
 #include "platform/DistributedNotification.h"
 #include "platform/MessageChannel.h"
@@ -102,17 +103,27 @@ QByteArray nestedArchive(int depth)
 
 } // namespace
 
-TEST(WormMessage, RefusesWhatWouldExhaustTheReaderBeforeReadingIt)
+TEST(PlistScan, MeasuresTheNestingAndRefusesWhatIsUnsound)
 {
-    const QByteArray deep = nestedArchive(100'000);
-    EXPECT_GT(deep.size(), 800'000);
-    EXPECT_FALSE(WormMessage::decode(deep));
-    // Nested no deeper than a message, the same form gets as far as the check for a message.
+    // A message nests four levels deep, and so does this archive.
+    for (const QByteArray &fourDeep :
+         {WormMessage{WormMessageAction::archive, {awkwardUrl}}.encode(), nestedArchive(3)}) {
+        EXPECT_TRUE(isShallowBinaryPlist(fourDeep, 4));
+        EXPECT_FALSE(isShallowBinaryPlist(fourDeep, 3));
+    }
     plist_t shallow = nullptr;
     const QByteArray fourDeep = nestedArchive(3);
     plist_from_bin(fourDeep.constData(), uint32_t(fourDeep.size()), &shallow);
     EXPECT_TRUE(plist_access_path(shallow, 3, "$objects", 0, 0));
     plist_free(shallow);
+
+    // The chain 3 to 9 is seven deep; it is met first from the top, and then again two levels further down.
+    QByteArrayList shared{QByteArray::fromHex("a20301"), QByteArray::fromHex("a102"), QByteArray::fromHex("a103")};
+    for (int object = 3; object < 9; ++object)
+        shared << QByteArray::fromHex("a1") + char(object + 1);
+    shared << QByteArray::fromHex("a0");
+    EXPECT_TRUE(isShallowBinaryPlist(binaryPlist(shared), 10));
+    EXPECT_FALSE(isShallowBinaryPlist(binaryPlist(shared), 9));
 
     const std::pair<const char *, QByteArray> unsound[] = {
         {"an array that holds itself", binaryPlist({QByteArray::fromHex("a100")})},
@@ -121,10 +132,21 @@ TEST(WormMessage, RefusesWhatWouldExhaustTheReaderBeforeReadingIt)
         {"a count past the end", binaryPlist({QByteArray::fromHex("af12ffffffff00")})},
         {"a top object past the table", binaryPlist({QByteArray::fromHex("a0")}, 3)},
         {"a trailer alone", QByteArray("bplist00") + QByteArray(32, '\0')},
+        {"another format", QByteArray("<?xml version=\"1.0\"?><plist><array/></plist>") + QByteArray(32, '\0')},
     };
     for (const auto &[what, archive] : unsound)
-        EXPECT_FALSE(WormMessage::decode(archive)) << what;
+        EXPECT_FALSE(isShallowBinaryPlist(archive, 100)) << what;
+    EXPECT_TRUE(isShallowBinaryPlist(binaryPlist({QByteArray::fromHex("a0")}), 1));
+}
 
+TEST(WormMessage, RefusesWhatWouldExhaustTheReaderBeforeReadingIt)
+{
+    const QByteArray deep = nestedArchive(100'000);
+    EXPECT_GT(deep.size(), 800'000);
+    EXPECT_FALSE(isShallowBinaryPlist(deep, 100));
+    EXPECT_FALSE(WormMessage::decode(deep));
+
+    // The reader would take this: the trailer still describes the message at the start.
     const QByteArray sound = WormMessage{WormMessageAction::archive, {awkwardUrl}}.encode();
     EXPECT_FALSE(WormMessage::decode(sound + QByteArray(MessageChannel::maximumMessageSize, '\0') + sound.right(32)));
 }
