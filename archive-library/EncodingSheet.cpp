@@ -2,6 +2,7 @@
 
 #include "platform/Localization.h"
 #include "platform/MainThread.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Painting.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int sheetWidth = 480;
 constexpr int rowPadding = 8;
-constexpr int nameColumnWidth = 120;
+constexpr int columnGap = 16;
 constexpr int widestContent = 250;
 constexpr int visibleOffers = 12;
 
@@ -44,7 +45,7 @@ QWidget *mainWindow()
 class OfferDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    OfferDelegate(int nameWidth, QObject *parent) : QStyledItemDelegate(parent), m_nameWidth(nameWidth) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -54,12 +55,17 @@ public:
 
         const QString title = index.data().toString();
         const QRect row = option.rect.adjusted(rowPadding, 0, -rowPadding, 0);
+        const QRect content = row.adjusted(m_nameWidth, 0, 0, 0);
         constexpr int flags = int(Qt::AlignVCenter) | Qt::TextSingleLine;
         painter->setPen(Colors::secondaryText.color());
         painter->drawText(row, flags, title.section('\t', 0, 0));
         painter->setPen(Colors::text.color());
-        painter->drawText(row.adjusted(nameColumnWidth, 0, 0, 0), flags, title.section('\t', 1));
+        painter->drawText(content, flags,
+                          option.fontMetrics.elidedText(title.section('\t', 1), Qt::ElideRight, content.width()));
     }
+
+private:
+    int m_nameWidth;
 };
 
 /// Shortens a long name to where it first leaves ASCII, since that much reads the same in every encoding.
@@ -75,12 +81,14 @@ QComboBox *makePopUp(const QList<QNEncodingModel> &offers, qsizetype preselected
 {
     auto *popUp = new QComboBox;
     popUp->setAccessibleName(localized("Select.Encoding.Title"_key));
+    int nameWidth = 0;
     for (const QNEncodingModel &offer : offers) {
-        const QString content = tellingPart(offer.encodingContent, popUp->fontMetrics());
+        const QString content = tellingPart(shownName(offer.encodingContent), popUp->fontMetrics());
         popUp->addItem(offer.encodingName + "\t\u27A4 " + content, offer.encodingValue);
+        nameWidth = std::max(nameWidth, popUp->fontMetrics().horizontalAdvance(offer.encodingName));
     }
     popUp->setMaxVisibleItems(visibleOffers);
-    popUp->setItemDelegate(new OfferDelegate(popUp));
+    popUp->setItemDelegate(new OfferDelegate(nameWidth + columnGap, popUp));
     popUp->setCurrentIndex(static_cast<int>(preselected));
     return popUp;
 }

@@ -13,6 +13,7 @@
 #include "controls/QNMessageHUD.h"
 #include "platform/FileTree.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/Usage.h"
 #include "platform/widgets/Workspace.h"
 #include "promotion/VideoPromoteView.h"
@@ -103,7 +104,7 @@ void ArchivePreviewViewController::setupContextMenu()
 
 void ArchivePreviewViewController::loadArchiveItems()
 {
-    window()->setWindowTitle(m_previewFile.fileObject.name);
+    window()->setWindowTitle(shownName(m_previewFile.fileObject.name));
     previewContainerView().showArchive(m_previewFile.fileObject.path);
     m_entries->loadArchiveItems();
 }

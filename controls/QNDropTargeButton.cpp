@@ -1,7 +1,6 @@
 #include "controls/QNDropTargeButton.h"
 
 #include "controls/drawings/QNPCComponents.h"
-#include "platform/Localization.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Painting.h"
 
@@ -30,7 +29,8 @@ QStringList acceptLocalFiles(QDropEvent &event)
 
 QNDropTargeButton::QNDropTargeButton(QWidget *parent) : MouseHoverSensitiveButton(parent)
 {
-    setButtonTitle(localized("QNDropTargeButton.Instruction"_key));
+    // The drawing's own words, the same in every language, with both "fi" as the one ligature character.
+    setButtonTitle(u"Drag and drop \uFB01les here or click to add \uFB01les"_qs);
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

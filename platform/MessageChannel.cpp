@@ -6,6 +6,7 @@
 #include "platform/StandardFolders.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <optional>
 
@@ -19,8 +20,12 @@ std::optional<QByteArray> takeMessage(const QString &path)
     std::filesystem::rename(toPath(path), toPath(taken.fileName()), error);
     if (error || !taken.open(QFile::ReadOnly))
         return std::nullopt;
-    const QByteArray message = taken.readAll();
+    const QByteArray message = taken.read(MessageChannel::maximumMessageSize + 1);
     taken.remove();
+    if (message.size() > MessageChannel::maximumMessageSize) {
+        qWarning("Dropped a message larger than %lld bytes", MessageChannel::maximumMessageSize);
+        return std::nullopt;
+    }
     return message;
 }
 
@@ -36,12 +41,19 @@ bool MessageChannel::send(const QByteArray &message) const
     return replaceFile(m_path, message) && DistributedNotification::post(m_identifier);
 }
 
-void MessageChannel::listen(QObject *owner, std::function<void(const QByteArray &)> receive) const
+void MessageChannel::listenOffThread(QObject *owner,
+                                     std::function<std::function<void()>(const QByteArray &)> read) const
 {
+    // Made before the announcement, so that it is destroyed first: it waits for a message being read, whose result
+    // then goes to an announcement that still exists.
+    auto *reader = new QThreadPool(owner);
+    reader->setMaxThreadCount(1);
     auto *announcement = new DistributedNotification(m_identifier, {}, owner);
-    QObject::connect(announcement, &DistributedNotification::received, owner,
-                     [path = m_path, receive = std::move(receive)] {
-                         if (const std::optional<QByteArray> message = takeMessage(path))
-                             receive(*message);
-                     });
+    QObject::connect(announcement, &DistributedNotification::received, reader, [=, path = m_path] {
+        reader->start([=] {
+            const std::optional<QByteArray> message = takeMessage(path);
+            if (std::function<void()> receive = message ? read(*message) : nullptr)
+                QMetaObject::invokeMethod(announcement, std::move(receive), Qt::QueuedConnection);
+        });
+    });
 }

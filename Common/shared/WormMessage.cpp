@@ -1,5 +1,8 @@
 #include "Common/shared/WormMessage.h"
 
+#include "Common/shared/PlistScan.h"
+#include "platform/MessageChannel.h"
+
 #include <plist/plist.h>
 
 #include <cstdlib>
@@ -53,6 +56,10 @@ uint64_t appendUrls(plist_t objects, const QList<QUrl> &urls)
     return append(objects, newDictionary({{"$class", plist_new_uid(appendClass(objects, arrayClass))},
                                           {"NS.objects", references}}));
 }
+
+// The property-list reader recurses once for each level of nesting, so a message crafted deep enough would exhaust
+// the stack. Ours nests four levels: the archive, its object table, an object, and a class's ancestry.
+constexpr size_t deepestMessage = 8;
 
 // Each of the readers below takes any node, or none, and gives none unless it is of the expected kind.
 
@@ -128,6 +135,8 @@ QByteArray WormMessage::encode() const
 
 std::optional<WormMessage> WormMessage::decode(const QByteArray &archive)
 {
+    if (archive.size() > MessageChannel::maximumMessageSize || !isShallowBinaryPlist(archive, deepestMessage))
+        return std::nullopt;
     plist_t root = nullptr;
     plist_from_bin(archive.constData(), archive.size(), &root);
     const OwnedPlist owner(root, plist_free);

@@ -6,6 +6,7 @@
 #include "View Controllers/Dialogs/RememberPasswordBox.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/SheetLayout.h"
 
@@ -22,7 +23,7 @@ PasswordInputViewController::PasswordInputViewController(const QNFile &fileItem)
     passwordComboBox->lineEdit()->setPlaceholderText(
         localized("PasswordInputViewController.passwordComboBox.placeholderString"_key));
 
-    auto *secondaryField = new ElidingLabel(fileItem.fileObject.path);
+    auto *secondaryField = new ElidingLabel(shownName(fileItem.fileObject.path));
     secondaryField->setElideMode(Qt::ElideLeft);
     makeSecondary(*secondaryField);
 

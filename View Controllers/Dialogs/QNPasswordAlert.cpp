@@ -5,6 +5,7 @@
 #include "View Controllers/Dialogs/QNPasswordView.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/SheetLayout.h"
 
@@ -34,7 +35,7 @@ QNPasswordAlert *QNPasswordAlert::makeAlert(const std::optional<QString> &fileNa
 QNPasswordAlert::QNPasswordAlert(const QString &message, const std::optional<QString> &fileName, QNPasswordView *view)
     : accessoryView(view)
 {
-    ElidingLabel *detail = fileName ? new ElidingLabel(*fileName) : nullptr;
+    ElidingLabel *detail = fileName ? new ElidingLabel(shownName(*fileName)) : nullptr;
     if (detail)
         makeSecondary(*detail);
 

@@ -1,6 +1,7 @@
 #include "View Controllers/Dialogs/SuspiciousFilesModel.h"
 
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/Labels.h"
 
 namespace {
@@ -22,7 +23,7 @@ QString cellText(const SuspiciousFileObject &file, int column)
                              ? "SuspiciousFileObject.FileType.baniry"_key
                              : "SuspiciousFileObject.FileType.weblink"_key);
     default:
-        return file.archivePath;
+        return shownName(file.archivePath);
     }
 }
 
@@ -52,7 +53,7 @@ QVariant SuspiciousFilesModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DecorationRole && index.column() == levelColumn)
         return file.riskLevel == SuspiciousRiskLevel::high ? m_highRisk : m_lowRisk;
     if (role == Qt::ToolTipRole && index.column() == pathColumn)
-        return plainToolTip(file.archivePath);
+        return plainToolTip(shownName(file.archivePath));
     return {};
 }
 

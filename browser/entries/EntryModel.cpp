@@ -2,6 +2,7 @@
 
 #include "archive-library/QNFileControl.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/FileIcons.h"
 
 #include <QItemSelection>
@@ -27,7 +28,7 @@ Qt::Alignment alignmentOf(int column)
 QString cellText(const QNLAArchiveFileItem &item, int column)
 {
     if (column == EntryModel::NameColumn)
-        return item.relativePath();
+        return shownName(item.relativePath());
     if (column == EntryModel::SizeColumn)
         return item.isDirectory() ? QString() : fileSizeText(item.fileEntry().size);
     return item.isDirectory() ? QNFileControl::typeDescriptionFor("inode/directory")

@@ -1,6 +1,7 @@
 // Presents FinderSync to GNOME Files as a menu provider.
 
 #include "extensions/finder/FinderSync.h"
+#include "extensions/finder/ItemLocation.h"
 
 #include <functional>
 
@@ -39,9 +40,12 @@ FinderSync::Item itemFor(NautilusFileInfo *file)
 {
     g_autofree char *scheme = nautilus_file_info_get_uri_scheme(file);
     // "Recent" lists stand-ins for files that lie elsewhere.
-    g_autofree char *uri = g_strcmp0(scheme, "recent") == 0 ? nautilus_file_info_get_activation_uri(file)
-                                                            : nautilus_file_info_get_uri(file);
-    return {QUrl::fromEncoded(uri), nautilus_file_info_is_directory(file) != FALSE};
+    const bool isRecent = g_strcmp0(scheme, "recent") == 0;
+    g_autofree char *uri = isRecent ? nautilus_file_info_get_activation_uri(file) : nautilus_file_info_get_uri(file);
+    g_autoptr(GFile) location = isRecent ? g_file_new_for_uri(uri) : nautilus_file_info_get_location(file);
+    g_autofree char *path = location ? g_file_get_path(location) : nullptr;
+    return {itemLocation(QUrl::fromEncoded(uri), path ? std::optional<QByteArray>(path) : std::nullopt),
+            nautilus_file_info_is_directory(file) != FALSE};
 }
 
 void runCommand(GObject *menuItem, gpointer provider)

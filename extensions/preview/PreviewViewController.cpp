@@ -6,6 +6,7 @@
 #include "browser/pane/PreviewPane.h"
 #include "controls/QNMessageHUD.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 
 #include <QFileInfo>
 #include <QShortcut>
@@ -23,7 +24,7 @@ class NoPasswords : public PasswordSource
 PreviewViewController::PreviewViewController(const QString &archivePath)
     : m_entries(new ArchiveEntriesView(archivePath, std::make_shared<NoPasswords>()))
 {
-    setWindowTitle(QFileInfo(archivePath).fileName());
+    setWindowTitle(shownName(QFileInfo(archivePath).fileName()));
     setMinimumHeight(300);
     resize(880, 520);
     auto *layout = new QVBoxLayout(this);

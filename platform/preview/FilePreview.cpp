@@ -2,6 +2,7 @@
 
 #include "platform/Background.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/preview/PagesView.h"
 #include "platform/preview/PictureView.h"
 #include "platform/widgets/FileIcons.h"
@@ -57,7 +58,7 @@ void addCaption(QVBoxLayout &layout, const PreviewContent &content)
         facts << localized("FilePreview.OnlyTheStart"_key);
     facts.removeAll(QString());
 
-    auto *name = new ElidingLabel(content.name);
+    auto *name = new ElidingLabel(shownName(content.name));
     name->setFont(Fonts::system(Fonts::systemSize, QFont::DemiBold));
     layout.addSpacing(10);
     for (QLabel *label : std::initializer_list<QLabel *>{name, secondaryLabel(facts.join(" · "))}) {
@@ -73,7 +74,7 @@ QWidget *makePage(const PreviewContent &content, qreal pixelRatio)
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(2);
     if (QWidget *body = makeBodyView(content)) {
-        body->setAccessibleName(content.name);
+        body->setAccessibleName(shownName(content.name));
         layout->addWidget(body, 1);
         addCaption(*layout, content);
     } else {

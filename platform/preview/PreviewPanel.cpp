@@ -1,5 +1,6 @@
 #include "platform/preview/PreviewPanel.h"
 
+#include "platform/ShownName.h"
 #include "platform/preview/FilePreview.h"
 
 #include <QFileInfo>
@@ -19,7 +20,7 @@ PreviewPanel::PreviewPanel(QWidget *parent) : QWidget(parent, Qt::Dialog), m_pre
 
 void PreviewPanel::showFile(const QString &path)
 {
-    setWindowTitle(QFileInfo(path).fileName());
+    setWindowTitle(shownName(QFileInfo(path).fileName()));
     if (path.isEmpty())
         m_preview->clear();
     else

@@ -1,10 +1,14 @@
 #include "Common/shared/GlobalVariables.h"
+#include "Common/shared/PlistScan.h"
 #include "Common/shared/SharedSuite.h"
+#include "platform/DistributedNotification.h"
 #include "platform/MessageChannel.h"
 #include "platform/RunningApplications.h"
 #include "tests/support/Files.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/Support.h"
+
+#include <QThread>
 
 #include <plist/plist.h>
 
@@ -42,7 +46,110 @@ QByteArray archiveWith(const char *key, plist_t value)
     return archive;
 }
 
+/// A binary property list written by hand, with references of one byte.
+QByteArray binaryPlist(const QByteArrayList &objects, quint8 topObject = 0)
+{
+    QByteArray bytes = "bplist00";
+    QByteArray offsets;
+    for (const QByteArray &object : objects) {
+        offsets += char(0);
+        offsets += char(bytes.size() >> 16);
+        offsets += char(bytes.size() >> 8);
+        offsets += char(bytes.size());
+        bytes += object;
+    }
+    const qsizetype table = bytes.size();
+    bytes += offsets;
+    QByteArray trailer(32, '\0');
+    trailer[6] = 4;
+    trailer[7] = 1;
+    trailer[15] = char(objects.size());
+    trailer[23] = char(topObject);
+    for (int index = 0; index < 4; ++index)
+        trailer[31 - index] = char(table >> (8 * index));
+    return bytes + trailer;
+}
+
+/// A keyed archive whose "$objects" are arrays nested `depth` deep, written by hand, since the library's writer
+/// recurses as its reader does. References have four bytes.
+QByteArray nestedArchive(int depth)
+{
+    QByteArray bytes = "bplist00";
+    QList<quint32> offsets;
+    const auto reference = [](quint32 object) {
+        const char bytes[] = {char(object >> 24), char(object >> 16), char(object >> 8), char(object)};
+        return QByteArray(bytes, 4);
+    };
+    offsets << bytes.size();
+    bytes += char(0xD1) + reference(1) + reference(2);
+    offsets << bytes.size();
+    bytes += "\x58$objects";
+    for (int level = 0; level < depth; ++level) {
+        offsets << bytes.size();
+        bytes += level + 1 < depth ? char(0xA1) + reference(quint32(offsets.size())) : QByteArray(1, char(0xA0));
+    }
+    const qsizetype table = bytes.size();
+    for (const quint32 offset : offsets)
+        bytes += reference(offset);
+    QByteArray trailer(32, '\0');
+    trailer[6] = 4;
+    trailer[7] = 4;
+    for (int index = 0; index < 4; ++index) {
+        trailer[15 - index] = char(offsets.size() >> (8 * index));
+        trailer[31 - index] = char(table >> (8 * index));
+    }
+    return bytes + trailer;
+}
+
 } // namespace
+
+TEST(PlistScan, MeasuresTheNestingAndRefusesWhatIsUnsound)
+{
+    // A message nests four levels deep, and so does this archive.
+    for (const QByteArray &fourDeep :
+         {WormMessage{WormMessageAction::archive, {awkwardUrl}}.encode(), nestedArchive(3)}) {
+        EXPECT_TRUE(isShallowBinaryPlist(fourDeep, 4));
+        EXPECT_FALSE(isShallowBinaryPlist(fourDeep, 3));
+    }
+    plist_t shallow = nullptr;
+    const QByteArray fourDeep = nestedArchive(3);
+    plist_from_bin(fourDeep.constData(), uint32_t(fourDeep.size()), &shallow);
+    EXPECT_TRUE(plist_access_path(shallow, 3, "$objects", 0, 0));
+    plist_free(shallow);
+
+    // The chain 3 to 9 is seven deep; it is met first from the top, and then again two levels further down.
+    QByteArrayList shared{QByteArray::fromHex("a20301"), QByteArray::fromHex("a102"), QByteArray::fromHex("a103")};
+    for (int object = 3; object < 9; ++object)
+        shared << QByteArray::fromHex("a1") + char(object + 1);
+    shared << QByteArray::fromHex("a0");
+    EXPECT_TRUE(isShallowBinaryPlist(binaryPlist(shared), 10));
+    EXPECT_FALSE(isShallowBinaryPlist(binaryPlist(shared), 9));
+
+    const std::pair<const char *, QByteArray> unsound[] = {
+        {"an array that holds itself", binaryPlist({QByteArray::fromHex("a100")})},
+        {"a cycle through two", binaryPlist({QByteArray::fromHex("a101"), QByteArray::fromHex("a100")})},
+        {"a reference past the table", binaryPlist({QByteArray::fromHex("a107")})},
+        {"a count past the end", binaryPlist({QByteArray::fromHex("af12ffffffff00")})},
+        {"a top object past the table", binaryPlist({QByteArray::fromHex("a0")}, 3)},
+        {"a trailer alone", QByteArray("bplist00") + QByteArray(32, '\0')},
+        {"another format", QByteArray("<?xml version=\"1.0\"?><plist><array/></plist>") + QByteArray(32, '\0')},
+    };
+    for (const auto &[what, archive] : unsound)
+        EXPECT_FALSE(isShallowBinaryPlist(archive, 100)) << what;
+    EXPECT_TRUE(isShallowBinaryPlist(binaryPlist({QByteArray::fromHex("a0")}), 1));
+}
+
+TEST(WormMessage, RefusesWhatWouldExhaustTheReaderBeforeReadingIt)
+{
+    const QByteArray deep = nestedArchive(100'000);
+    EXPECT_GT(deep.size(), 800'000);
+    EXPECT_FALSE(isShallowBinaryPlist(deep, 100));
+    EXPECT_FALSE(WormMessage::decode(deep));
+
+    // The reader would take this: the trailer still describes the message at the start.
+    const QByteArray sound = WormMessage{WormMessageAction::archive, {awkwardUrl}}.encode();
+    EXPECT_FALSE(WormMessage::decode(sound + QByteArray(MessageChannel::maximumMessageSize, '\0') + sound.right(32)));
+}
 
 TEST(WormMessage, DecodesOnlyAMessageWithAListOfUrls)
 {
@@ -83,9 +190,18 @@ TEST(MessageChannel, ReachesAnApplicationThatHasLaunchedOnce)
 
     QObject listener;
     QByteArrayList received;
-    MessageChannel(SharedGroupIdentifier, RightMouseIdentifier).listen(&listener, [&](const QByteArray &message) {
-        received << message;
-    });
+    std::atomic<int> readOnListenersThread = 0;
+    MessageChannel(SharedGroupIdentifier, RightMouseIdentifier)
+        .listen<QByteArray>(
+            &listener,
+            [&](const QByteArray &message) {
+                readOnListenersThread += QThread::currentThread() == listener.thread();
+                return std::optional(message);
+            },
+            [&](const QByteArray &message) {
+                EXPECT_EQ(QThread::currentThread(), listener.thread());
+                received << message;
+            });
     RunningApplications::markLaunched(MainAppIdentifier);
 
     // Two announcements find one file.
@@ -94,10 +210,16 @@ TEST(MessageChannel, ReachesAnApplicationThatHasLaunchedOnce)
     const QString folder = QString(".local/share/%1/wormhole").arg(SharedGroupIdentifier);
     EXPECT_EQ(namesIn(folder), QStringList{"com.dorvane.qn.rightmouse.action.archive"});
     ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    // A file too large to be a message is dropped unread.
+    writeFile(folder + "/com.dorvane.qn.rightmouse.action.archive",
+              QByteArray(MessageChannel::maximumMessageSize + 1, 'x'));
+    ASSERT_TRUE(DistributedNotification::post(RightMouseIdentifier));
+    ASSERT_TRUE(waitUntil([&] { return namesIn(folder).isEmpty(); }));
     ASSERT_TRUE(MessageChannel(SharedGroupIdentifier, RightMouseIdentifier).send("last"));
     ASSERT_TRUE(waitUntil([&] { return received.last() == "last"; }));
 
     EXPECT_EQ(received.size(), 2);
+    EXPECT_EQ(readOnListenersThread, 0);
     EXPECT_EQ(WormMessage::decode(received.first()), WormMessage({WormMessageAction::preview, {awkwardUrl}}));
     EXPECT_FALSE(sharedSuite().RightMouseSelectedUrls());
 }

@@ -43,15 +43,20 @@ QStringList rowsOf(const QAbstractItemModel &model)
 
 TEST_F(ReviewSheet, RatesTheFilesThatStillExistAndCancelKeepsThem)
 {
+    const QString pretender = u"\u202Eexe.txt.exe"_qs;
     shell("mkdir -p out/sub; touch out/FILE.EXE out/sub/site.url");
-    auto &sheet = review("out", {"FILE.EXE", "gone.exe", "sub/site.url"});
+    writeFile("out/" + pretender, "");
+    auto &sheet = review("out", {"FILE.EXE", "gone.exe", "sub/site.url", pretender});
     EXPECT_THAT(rowsOf(*sheet.tableview->model()),
-                ElementsAre("High|FILE.EXE|Windows program", "Low|sub/site.url|Web link"));
+                ElementsAre("High|FILE.EXE|Windows program", "Low|sub/site.url|Web link",
+                            "High|<U+202E>exe.txt.exe|Windows program"));
+    EXPECT_THAT(sheet.tableview->model()->index(2, 1).data(Qt::ToolTipRole).toString().toStdString(),
+                testing::HasSubstr("&lt;U+202E&gt;exe.txt.exe"));
 
     pressIn(sheet, Qt::Key_Escape);
     shutDownArchiveLibrary();
     EXPECT_EQ(m_cancellations, 1);
-    EXPECT_THAT(treeOf("out"), ElementsAre("FILE.EXE", "sub/", "sub/site.url"));
+    EXPECT_THAT(treeOf("out"), ElementsAre("FILE.EXE", "sub/", "sub/site.url", pretender));
 }
 
 TEST_F(ReviewSheet, ReturnRemovesThemAndRevealsTheFolderIfThatIsWanted)

@@ -60,6 +60,20 @@ TEST_F(FileList, TakesDroppedFilesOnceEachAndShowsTheDropTargetWhileEmpty)
     EXPECT_TRUE(dropTarget->isVisible());
 }
 
+TEST_F(FileList, ARowShowsTheDirectionControlsInItsNameAndPath)
+{
+    const QString folder = u"work/\u2067in"_qs, pretender = u"\u202Eexe.zip"_qs;
+    writeFile(folder + '/' + pretender, "");
+    ASSERT_TRUE(drop(urlsOf({folder + '/' + pretender})));
+    const QAbstractItemModel &model = list.model();
+    EXPECT_EQ(model.index(0, FileListModel::NameColumn).data().toString(), "<U+202E>exe.zip");
+    EXPECT_THAT(model.index(0, FileListModel::NameColumn).data(Qt::ToolTipRole).toString().toStdString(),
+                testing::HasSubstr("&lt;U+202E&gt;exe.zip"));
+    EXPECT_THAT(model.index(0, FileListModel::PathColumn).data().toString().toStdString(),
+                testing::EndsWith("work/<U+2067>in/<U+202E>exe.zip"));
+    EXPECT_THAT(names(), ElementsAre(pretender));
+}
+
 TEST_F(FileList, TheAddPanelTakesFilesAndFoldersTogether)
 {
     makeFolder("work/folder");

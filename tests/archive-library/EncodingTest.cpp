@@ -1,3 +1,6 @@
+#include "archive-library/EncodingOffers.h"
+#include "archive-library/engine/TextEncodings.h"
+#include "platform/Localization.h"
 #include "platform/widgets/Look.h"
 #include "tests/archive-library/Jobs.h"
 
@@ -42,7 +45,7 @@ TEST(Encoding, TheSheetOffersEachReadingAndItsAnswerIsKept)
     EXPECT_EQ(sheet.parentWidget(), &window);
     auto *popUp = sheet.findChild<QComboBox *>();
     EXPECT_EQ(popUp->findData(utf8Encoding), -1);
-    popUp->setCurrentIndex(popUp->findText("Big5\t\u27A4 表.txt"));
+    popUp->setCurrentIndex(popUp->findText("Traditional Chinese (Big 5)\t\u27A4 表.txt"));
     QTest::keyClick(&sheet, Qt::Key_Return);
     EXPECT_EQ(job.finish().path, homePath("out/表.txt"));
 
@@ -79,6 +82,28 @@ TEST(Encoding, CancellingTheSheetChoosesUtf8AndLosesNoFile)
 
     EXPECT_EQ(namesIn(job.finish().path).size(), 2);
     EXPECT_EQ(job.wrapper->selected_encoding(), utf8Encoding);
+}
+
+TEST(Encoding, EachEncodingHasAReadableNameInEveryLanguage)
+{
+    const std::pair<const char *, QStringList> cases[] = {
+        {"en", {"Russian (DOS)", "Western (Mac Roman)", "Cyrillic (Windows)"}},
+        {"zh-Hans", {"俄文 (DOS)", "西欧语系 (Mac Roman)", "西里尔文 (Windows)"}},
+        {"zh-Hant", {"俄文 (DOS)", "西歐語系 (Mac Roman)", "西里爾文 (Windows)"}},
+    };
+    for (const auto &[language, titles] : cases) {
+        Localization::setLanguage(language);
+        QHash<QString, QString> names;
+        for (const QNEncodingModel &encoding : encodings()) {
+            EXPECT_NE(encoding.encodingName, encoding.encodingValue) << language;
+            EXPECT_FALSE(encoding.encodingName.startsWith("Encoding.")) << language;
+            EXPECT_FALSE(names.contains(encoding.encodingName)) << encoding.encodingName.toStdString();
+            names.insert(encoding.encodingName, encoding.encodingValue);
+        }
+        EXPECT_EQ(names.size(), qsizetype(engine::encodingNames().size()));
+        EXPECT_EQ(QStringList({names.key("IBM866"), names.key("macintosh"), names.key("windows-1251")}), titles);
+    }
+    Localization::setLanguage("en");
 }
 
 TEST(Encoding, PreselectsByRegionThenByGuess)

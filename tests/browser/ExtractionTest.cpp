@@ -7,6 +7,7 @@
 #include "tests/support/SessionBus.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 
 using testing::ElementsAre;
@@ -196,4 +197,28 @@ TEST_F(Extraction, CancellingAndClosingStopTheWorkWithoutAWord)
     EXPECT_THAT(namesIn("out"), IsEmpty());
     EXPECT_THAT(desktop.notifications, IsEmpty());
     EXPECT_THAT(opened.urls, IsEmpty());
+}
+
+TEST_F(Extraction, NamesShowTheirDirectionControlsAndAreExtractedAsTheyAre)
+{
+    const QString folder = u"in\u2067"_qs, trick = u"\u202Etxt.exe"_qs, archive = u"\u202Bx.zip"_qs;
+    writeFile(folder + '/' + trick, "x");
+    shell("zip -qr x.zip in?*");
+    QFile::rename("x.zip", archive);
+    const Browser browser(archive);
+    browser.outline.expandAll();
+
+    EXPECT_EQ(browser.window->windowTitle(), "<U+202B>x.zip");
+    const QModelIndex entry = browser.indexOf("in<U+2067>/<U+202E>txt.exe");
+    EXPECT_EQ(browser.outline.entries().itemAt(entry)->fullPath(), folder + '/' + trick);
+    browser.click("in<U+2067>/<U+202E>txt.exe");
+    ASSERT_TRUE(waitUntil([&] { return browser.shown().name == trick; }));
+    QStringList captions;
+    for (const QLabel *label : browser.view.pane().preview().findChildren<QLabel *>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains("<U+202E>txt.exe")) << captions.join(", ").toStdString();
+
+    browser.extractAll();
+    ASSERT_TRUE(comesToNotify(1, succeeded));
+    EXPECT_EQ(readFile("out/" + folder + '/' + trick), "x");
 }

@@ -93,6 +93,16 @@ TEST(Buttons, DrawnTitlesFitTheirBoxesInEveryLanguage)
     }
 }
 
+TEST(Buttons, TheDropTargetSaysTheSameWithItsLigaturesInEveryLanguage)
+{
+    for (const QString &language : Localization::languages()) {
+        Localization::setLanguage(language);
+        const QString title = QNDropTargeButton().buttonTitle();
+        EXPECT_EQ(title, u"Drag and drop \uFB01les here or click to add \uFB01les"_qs) << language.toStdString();
+        EXPECT_EQ(title.toUtf8().size(), 48);
+    }
+}
+
 TEST(Buttons, AFooterButtonFollowsTheLanguage)
 {
     CompressButton button;

@@ -3,11 +3,15 @@
 #include "Common/grants/QNBookMarkCacher.h"
 #include "Common/shared/GlobalVariables.h"
 #include "Common/shared/SharedSuite.h"
+#include "extensions/finder/ItemLocation.h"
 #include "platform/Log.h"
 #include "platform/MessageChannel.h"
 #include "platform/RunningApplications.h"
 #include "platform/SingleInstance.h"
 #include "platform/StandardFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <sys/file.h>
 
@@ -24,6 +28,13 @@ QUrl urlOf(const QString &item)
     return item.contains("://") ? QUrl(item) : QUrl::fromLocalFile(homePath(item));
 }
 
+/// "URI|PATH" stands for a place that the file manager has mounted itself, and for which GIO gives a local path.
+QByteArray argumentFor(const QString &item)
+{
+    const QString path = item.section('|', 1);
+    return urlOf(item.section('|', 0, 0)).toEncoded() + (path.isEmpty() ? "" : '|' + QFile::encodeName(homePath(path)));
+}
+
 /// The plug-in in a process of its own, with some items selected.
 class FileManager : public QProcess
 {
@@ -32,7 +43,7 @@ public:
     {
         QStringList arguments{menuKind, QString::number(clicked)};
         for (const QString &item : items)
-            arguments << urlOf(item).toEncoded();
+            arguments << argumentFor(item);
         setProcessChannelMode(ForwardedErrorChannel);
         start(programPath("menu-host"), arguments);
     }
@@ -57,11 +68,91 @@ void click(int entry, const QStringList &items)
 
 using FinderAction = Session;
 
+/// GIO's daemon and its bridge to FUSE, as a desktop session runs them, with a mount that the file manager makes
+/// itself: a share of the local disk under the scheme "localtest".
+class FileManagerMount
+{
+public:
+    FileManagerMount() : m_bridge(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/gvfs")
+    {
+        QDir().mkpath(m_bridge);
+        for (QProcess *process : {&m_daemon, &m_fuse})
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_daemon.start("/usr/libexec/gvfsd", {"--no-fuse"});
+        // The daemon takes its name on the bus in its own time, and the bridge must find it there.
+        isMounted = waitUntil([] { return QProcess::execute("gio", {"mount", "localtest:///"}) == 0; });
+        m_fuse.start("/usr/libexec/gvfsd-fuse", {m_bridge, "-f"});
+        isMounted = isMounted && waitUntil([] { return hasLocalPath("localtest:///"); });
+    }
+
+    ~FileManagerMount()
+    {
+        QProcess::execute("fusermount3", {"-u", "-z", m_bridge});
+        for (QProcess *process : {&m_fuse, &m_daemon}) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+
+    /// Where the bridge shows a path of the share.
+    QString localPathOf(const QString &path) const { return m_bridge + "/localtest:" + path; }
+
+    bool isMounted = false;
+
+private:
+    static bool hasLocalPath(const QString &uri)
+    {
+        QProcess info;
+        info.start("gio", {"info", uri});
+        return info.waitForFinished() && info.readAllStandardOutput().contains("local path:");
+    }
+
+    QString m_bridge;
+    QProcess m_daemon, m_fuse;
+};
+
 } // namespace
+
+TEST(FinderMenu, AMountOfTheFileManagerIsReachedByItsLocalPath)
+{
+    const QUrl share("smb://host/share/a.zip");
+    const std::tuple<QUrl, std::optional<QByteArray>, QUrl> cases[] = {
+        {share, "/run/user/1000/gvfs/smb-share:server=host,share=share/a.zip",
+         QUrl::fromLocalFile("/run/user/1000/gvfs/smb-share:server=host,share=share/a.zip")},
+        {share, std::nullopt, share},
+        {share, "", share},
+        {QUrl("file:///home/a%20b.zip"), "/elsewhere/a b.zip", QUrl("file:///home/a%20b.zip")},
+        {QUrl("mtp://phone/x"), "/run/gvfs/\xE9t\xE9", QUrl::fromLocalFile(QFile::decodeName("/run/gvfs/\xE9t\xE9"))},
+    };
+    for (const auto &[location, localPath, expected] : cases)
+        EXPECT_EQ(itemLocation(location, localPath), expected) << location.toString().toStdString();
+}
+
+TEST(FinderMenu, AShareThatTheFileManagerMountedGetsTheEntriesForItsLocalPath)
+{
+    if (!QFileInfo("/dev/fuse").isWritable())
+        GTEST_SKIP() << "No FUSE here";
+    const SessionBus bus;
+    const FileManagerMount mount;
+    ASSERT_TRUE(mount.isMounted);
+    writeFile("share/a.zip", "x");
+    makeFolder("share/photos");
+    const QString share = "localtest://" + homePath("share");
+
+    EXPECT_EQ(menuFor({share + "/a.zip"}),
+              QStringList({R"(Extract "a.zip" with Velmo Crateon)", R"(Preview "a.zip" with Velmo Crateon)"}));
+    EXPECT_EQ(menuFor({share + "/photos"}), QStringList{R"(Compress "photos" with Velmo Crateon)"});
+    click(0, {share + "/a.zip", share + "/photos"});
+    EXPECT_EQ(sharedSuite().RightMouseSelectedUrls(),
+              QList({QUrl::fromLocalFile(mount.localPathOf(homePath("share/a.zip"))),
+                     QUrl::fromLocalFile(mount.localPathOf(homePath("share/photos")))}));
+    EXPECT_EQ(readFile(mount.localPathOf(homePath("share/a.zip"))), "x");
+}
 
 TEST(FinderMenu, OffersWhatSuitsTheSelection)
 {
     makeFolder("folder.zip");
+    makeFolder("phone/DCIM");
     const QStringList forArchive{R"(Extract "a.zip" with Velmo Crateon)", R"(Preview "a.zip" with Velmo Crateon)"};
     const std::pair<QStringList, QStringList> cases[] = {
         {{}, {}},
@@ -75,6 +166,9 @@ TEST(FinderMenu, OffersWhatSuitsTheSelection)
         {{awkwardName}, {R"(Compress "it's "100%41" #1__a %APPNAME% ü文" with Velmo Crateon)"}},
         {{"a.zip", "sftp://host/b.zip"}, {}},
         {{"trash:///a.zip"}, {}},
+        {{"smb://host/share/a.zip|share/a.zip"}, forArchive},
+        {{"mtp://phone/DCIM|phone/DCIM"}, {R"(Compress "DCIM" with Velmo Crateon)"}},
+        {{"smb://host/share/a.zip|share/a.zip", "sftp://host/b.zip"}, {}},
     };
     for (const auto &[selection, titles] : cases)
         EXPECT_EQ(menuFor(selection), titles) << selection.join(' ').toStdString();
@@ -119,10 +213,10 @@ TEST_F(FinderAction, StartsTheApplicationThenMessagesItAndEachTaskRunsOnce)
 TEST_F(FinderAction, IsLeftPendingUntilTheApplicationHasFinishedLaunching)
 {
     QObject application;
-    QList<std::optional<WormMessage>> messages;
-    MessageChannel(SharedGroupIdentifier, RightMouseIdentifier).listen(&application, [&](const QByteArray &archive) {
-        messages << WormMessage::decode(archive);
-    });
+    QList<WormMessage> messages;
+    MessageChannel(SharedGroupIdentifier, RightMouseIdentifier)
+        .listen<WormMessage>(&application, &WormMessage::decode,
+                             [&](const WormMessage &message) { messages << message; });
     SingleInstance instance(MainAppIdentifier);
     QList<QUrl> opened;
     QObject::connect(&instance, &SingleInstance::openRequested, [&](const QList<QUrl> &urls) { opened << urls; });
@@ -133,11 +227,14 @@ TEST_F(FinderAction, IsLeftPendingUntilTheApplicationHasFinishedLaunching)
     RunningApplications::markLaunched(MainAppIdentifier);
     click(1, {"a.zip"});
     ASSERT_TRUE(waitUntil([&] { return !messages.isEmpty(); }));
+    click(0, {"smb://host/share/b.zip|share/b.zip"});
+    ASSERT_TRUE(waitUntil([&] { return messages.size() == 2; }));
 
     EXPECT_THAT(opened, ElementsAre(QUrl(RightMenuUrl)));
     EXPECT_EQ(sharedSuite().RightMouseAction(), WormMessageAction::archive);
     EXPECT_EQ(sharedSuite().RightMouseSelectedUrls(), QList({urlOf("z.txt"), urlOf(awkwardName)}));
-    EXPECT_THAT(messages, ElementsAre(WormMessage{WormMessageAction::preview, {urlOf("a.zip")}}));
+    EXPECT_THAT(messages, ElementsAre(WormMessage{WormMessageAction::preview, {urlOf("a.zip")}},
+                                      WormMessage{WormMessageAction::extract, {urlOf("share/b.zip")}}));
 }
 
 TEST_F(FinderAction, NeverMakesTheFileManagerWait)

@@ -1,7 +1,8 @@
 // Plays the file manager: loads the plug-in into a process without Qt, and prints the menu for some files.
 //
-//     menu-host selection|background CLICKED_INDEX URI...
+//     menu-host selection|background CLICKED_INDEX URI[|PATH]...
 //
+// A PATH is what GIO would give as the local path of the URI, as for a share that the file manager has mounted.
 // After a click it prints the menu again, as the file manager would at the next change of the selection.
 
 #include <gio/gio.h>
@@ -20,6 +21,11 @@ char *uriOf(NautilusFileInfo *file)
     return static_cast<char *>(g_object_get_data(G_OBJECT(file), "uri"));
 }
 
+const char *pathOf(NautilusFileInfo *file)
+{
+    return static_cast<const char *>(g_object_get_data(G_OBJECT(file), "path"));
+}
+
 void initializeFileInfo(gpointer methods, gpointer)
 {
     auto *info = static_cast<NautilusFileInfoInterface *>(methods);
@@ -29,8 +35,12 @@ void initializeFileInfo(gpointer methods, gpointer)
     info->get_activation_uri = [](NautilusFileInfo *file) {
         return g_strconcat("file", std::strchr(uriOf(file), ':'), nullptr);
     };
+    info->get_location = [](NautilusFileInfo *file) {
+        return pathOf(file) ? g_file_new_for_path(pathOf(file)) : g_file_new_for_uri(uriOf(file));
+    };
     info->is_directory = [](NautilusFileInfo *file) -> gboolean {
-        g_autofree char *path = g_filename_from_uri(uriOf(file), nullptr, nullptr);
+        g_autofree char *path =
+            pathOf(file) ? g_strdup(pathOf(file)) : g_filename_from_uri(uriOf(file), nullptr, nullptr);
         return path && g_file_test(path, G_FILE_TEST_IS_DIR);
     };
 }
@@ -45,6 +55,10 @@ GList *makeFiles(char **uris)
     GList *files = nullptr;
     for (; *uris; ++uris) {
         gpointer file = g_object_new(type, nullptr);
+        if (char *path = std::strchr(*uris, '|')) {
+            *path = '\0';
+            g_object_set_data(G_OBJECT(file), "path", path + 1);
+        }
         g_object_set_data(G_OBJECT(file), "uri", *uris);
         files = g_list_append(files, file);
     }

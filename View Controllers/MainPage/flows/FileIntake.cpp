@@ -11,6 +11,7 @@
 #include "archive-library/QNFileControl.h"
 #include "platform/Localization.h"
 #include "platform/MessageChannel.h"
+#include "platform/ShownName.h"
 
 #include <QDir>
 #include <QTimer>
@@ -47,7 +48,9 @@ FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(p
     connect(center, &NotificationCenter::kNotificationGlobalOpenAndExtract, this, &FileIntake::openFilesAndExtract);
     connect(center, &NotificationCenter::kNotificationGlobalOpen, this, &FileIntake::openFiles);
     MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
-        .listen(this, [this](const QByteArray &archive) { handleFinderMessage(archive); });
+        .listen<WormMessage>(this, &WormMessage::decode, [this](const WormMessage &message) {
+            grantAccessThenPerform(message.selectedUrls, message.action);
+        });
 }
 
 void FileIntake::addFiles(const QList<QUrl> &urls)
@@ -97,12 +100,6 @@ void FileIntake::openFilesAndExtract(const QStringList &files)
     QTimer::singleShot(0, this, [this, rows] { emit extractionRequested(rows); });
 }
 
-void FileIntake::handleFinderMessage(const QByteArray &archive)
-{
-    if (const std::optional<WormMessage> message = WormMessage::decode(archive))
-        grantAccessThenPerform(message->selectedUrls, message->action);
-}
-
 void FileIntake::grantAccessThenPerform(const QList<QUrl> &urls, WormMessageAction action)
 {
     // First, so that the window of a preview ends up in front of the main one.
@@ -142,7 +139,7 @@ bool FileIntake::checkNames(const QList<QUrl> &urls)
     for (const QUrl &url : urls) {
         if (const std::optional<QString> name = undecodableName(url.toLocalFile())) {
             hideHUDMessage(m_page);
-            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(*name), HudType::Error);
+            showHUDMessage(m_page, localized("HUD.message.undecodableName"_key).arg(shownName(*name)), HudType::Error);
             return false;
         }
     }

@@ -28,7 +28,6 @@ signals:
 private:
     void openFiles();
     void openFilesAndExtract(const QStringList &files);
-    void handleFinderMessage(const QByteArray &archive);
     void grantAccessThenPerform(const QList<QUrl> &urls, WormMessageAction action);
     void performFinderAction(const QList<QUrl> &urls, WormMessageAction action);
     /// Tells the user when a name cannot be used. The whole request is then refused, so that no item is missed unseen.

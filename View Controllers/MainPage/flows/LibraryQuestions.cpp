@@ -3,6 +3,7 @@
 #include "View Controllers/Dialogs/WorkerQuestions.h"
 #include "platform/Localization.h"
 #include "platform/MainThread.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/Alert.h"
 #include "platform/widgets/Sheet.h"
 
@@ -17,7 +18,8 @@ constexpr auto countInterval = 50ms;
 
 void showContinueSheet(const QString &fileName, QWidget *page, const Answer<bool> &answer)
 {
-    QMessageBox *alert = makeAlert(QMessageBox::Critical, localized("Extracting.Error.Message"_key), fileName);
+    QMessageBox *alert =
+        makeAlert(QMessageBox::Critical, localized("Extracting.Error.Message"_key), shownName(fileName));
     QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(proceed);
     alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));

@@ -1,6 +1,7 @@
 #include "View Controllers/MainPage/list/FileListModel.h"
 
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FileIcons.h"
 #include "platform/widgets/Labels.h"
@@ -30,13 +31,13 @@ QString textOf(const QNFile &row, int column)
     const auto &placeholder = row.tmpArchiveObject;
     switch (column) {
     case FileListModel::NameColumn:
-        return placeholder ? placeholder->name : row.fileObject.name;
+        return shownName(placeholder ? placeholder->name : row.fileObject.name);
     case FileListModel::SizeColumn:
         return placeholder ? placeholder->size : sizeText(row.fileObject);
     case FileListModel::TypeColumn:
         return placeholder ? placeholder->type : row.localizedTypeDescription();
     case FileListModel::PathColumn:
-        return shownPath(row);
+        return shownName(shownPath(row));
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "View Controllers/MainPage/status-item/QNAutoExtractViewController.h"
 
 #include "Common/notifications/NotificationCenter.h"
+#include "platform/ShownName.h"
 #include "platform/Usage.h"
 #include "platform/widgets/Labels.h"
 
@@ -11,7 +12,7 @@ namespace {
 QWidget *pathLabel(const QString &path)
 {
     // The end of the path is the archive's name.
-    auto *label = new ElidingLabel(path);
+    auto *label = new ElidingLabel(shownName(path));
     label->setElideMode(Qt::ElideLeft);
     return label;
 }

@@ -3,7 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="QNDropTargeButton.Instruction"><source/><translation>Drag and drop ﬁles here or click to add ﬁles</translation></message>
     <message id="QNFooterViewController.footer.button.compress"><source/><translation>Compress</translation></message>
     <message id="QNFooterViewController.footer.button.extract"><source/><translation>Extract</translation></message>
     <message id="QNMessageHUD.Close"><source/><translation>Close message</translation></message>

@@ -3,7 +3,6 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
-    <message id="QNDropTargeButton.Instruction"><source/><translation>将文件拖放到此处，或点击添加文件</translation></message>
     <message id="QNFooterViewController.footer.button.compress"><source/><translation>压缩</translation></message>
     <message id="QNFooterViewController.footer.button.extract"><source/><translation>解压</translation></message>
     <message id="QNMessageHUD.Close"><source/><translation>关闭消息</translation></message>

@@ -3,7 +3,6 @@
 <TS version="2.1" language="zh_TW">
 <context>
     <name></name>
-    <message id="QNDropTargeButton.Instruction"><source/><translation>將檔案拖放到這裡，或按一下加入檔案</translation></message>
     <message id="QNFooterViewController.footer.button.compress"><source/><translation>壓縮</translation></message>
     <message id="QNFooterViewController.footer.button.extract"><source/><translation>解壓縮</translation></message>
     <message id="QNMessageHUD.Close"><source/><translation>關閉訊息</translation></message>
