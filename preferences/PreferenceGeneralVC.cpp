@@ -81,6 +81,7 @@ void PreferenceGeneralVC::addDownloadSection()
 
     NotificationCenter *center = &NotificationCenter::shared();
     connect(folder, &FolderPopup::folderChosen, this, [watch, center] {
+        // Stored as well as ticked: a box that shows the watch on over a setting that is off would watch nothing.
         QNDefaults::set(Settings::monitorDownloadFolder, true);
         watch->setChecked(true);
         emit center->downloadMonitorRequested();

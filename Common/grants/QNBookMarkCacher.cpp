@@ -20,6 +20,7 @@ QString pathOf(const QUrl &url)
     return QDir::cleanPath(url.toLocalFile());
 }
 
+// By whole components: a grant for /media/Disk gives nothing on /media/Disk2, nor on a path that merely holds it.
 bool isWithin(const QString &path, const QString &folder)
 {
     return path == folder || path.startsWith(folder.endsWith('/') ? folder : folder + '/');

@@ -35,6 +35,8 @@ MaskedPassword QNUtil::maskedPassword(bool isSecure, const QString &newText, con
     const QStringList characters = charactersOf(realPassword);
     const QString typed = QString(newText).remove(bullet);
     const qsizetype start = std::min(newText.left(std::max<qsizetype>(cursor, 0)).count(bullet), characters.size());
+    // The bullets that went were selected or deleted, and all that is not a bullet was typed or pasted: a paste over
+    // a selection replaces it whole, as in any field, rather than keeping what was selected and losing what was pasted.
     const qsizetype removed = std::max<qsizetype>(characters.size() - newText.count(bullet), 0);
     return MaskedPassword::of(characters.mid(0, start).join("") + typed + characters.mid(start + removed).join(""));
 }

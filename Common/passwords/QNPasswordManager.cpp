@@ -97,6 +97,8 @@ void QNPasswordManager::migratePasswordNote()
 {
     for (const char *name : olderFolderNames) {
         const QString folder = StandardFolders::applicationSupport() + name;
+        // A store that could not be read, or whose notes could not be saved, stays for the next start: removing it
+        // would lose those passwords for good.
         if (isCertainlyAbsent(folder + storeFileName) || importNotes(folder + storeFileName))
             removeTree(toPath(folder));
     }

@@ -26,6 +26,7 @@ QList<SuspiciousFileObject> suspiciousFileObjects(const QStringList &relativePat
     QList<SuspiciousFileObject> files;
     for (const QString &path : relativePaths) {
         const std::optional<FileObject> file = FileObject::read(folderPath + '/' + path);
+        // SETUP.EXE runs as well as setup.exe, and calling it a web link would play the risk down.
         if (file && file->name.endsWith(".exe", Qt::CaseInsensitive))
             files.append({SuspiciousRiskLevel::high, SuspiciousRiskType::executableBinary, path, *file});
         else if (file)

@@ -60,6 +60,8 @@ void EntryModel::numberItems()
 
     auto firstFreeChild = int(m_listing->getItemArray().size());
     std::vector<int> ancestors = {0};
+    // A folder that the archive only implies is shown like any other, at the top too: what it holds would be out of
+    // reach otherwise.
     forEachItem(m_listing->getItemArray(), [&](const QNLAArchiveFileItem &item) {
         while (m_nodes[ancestors.back()].item != item.parent())
             ancestors.pop_back();
@@ -106,6 +108,7 @@ void EntryModel::applyFilter()
     if (!showsAll)
         markHiddenNodes();
 
+    // The top level is narrowed like every other: in an archive without folders it is all there is to search.
     m_nodes.front().childCount = 0;
     for (int number = 1; number < std::ssize(m_nodes); ++number) {
         Node &node = m_nodes[number];

@@ -61,6 +61,8 @@ StartupPromotionManager &StartupPromotionManager::shared()
 
 QUrl StartupPromotionManager::remoteUrl(const QStringList &preferredLanguages)
 {
+    // By the language's script, which the locale implies: Chinese is named zh_TW or zh_CN here, seldom with a script,
+    // and looking for "Hant" in the name would give nearly every Chinese reader the English promotion.
     const QString language = Localization::bestLanguage(preferredLanguages.mid(0, 1));
     return Maker::address(Maker::promotionServer).toString() + "promotion-" + language + ".json";
 }
