@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -62,6 +63,8 @@ QNLAWrapper::Outcome QNLAWrapper::retryInOtherEncodings(const Extraction &job)
     const QString password = inputPwdStruct().password;
     // Most passwords are the same bytes in most encodings, and those would only be rejected again.
     std::set<std::string> tried = {password.toStdString()};
+    // The codes of the first candidate whose password was taken but that failed all the same.
+    std::optional<std::pair<engine::ResultCode, engine::ResultCode>> otherFailure;
     for (const QString &encoding : getCurrentPossibleEncoding()) {
         const auto bytes = engine::encodeText(password.toStdU16String(), encoding.toStdString());
         if (!bytes || !tried.insert(*bytes).second)
@@ -72,10 +75,17 @@ QNLAWrapper::Outcome QNLAWrapper::retryInOtherEncodings(const Extraction &job)
         // A candidate that fails for any reason makes way for the next.
         if (Outcome outcome = ExtractionRun(*this, job, encoding).perform(); !outcome.path.isEmpty())
             return outcome;
+        if (!inputPwdStruct().pwdFailedBreak && !otherFailure)
+            otherFailure = {parseError, extractError};
     }
-    // The first rejection stands, whatever the candidates ran into.
-    if (!isStopRequested() && !isCancel)
-        setPwdFailedBreak(true);
+    if (isStopRequested() || isCancel)
+        return {};
+    // A full disk met by the right encoding is what the user needs to hear of, not the rejections around it.
+    if (otherFailure) {
+        parseError = otherFailure->first;
+        extractError = otherFailure->second;
+    }
+    setPwdFailedBreak(!otherFailure);
     return {};
 }
 

@@ -353,6 +353,20 @@ TEST(Password, ARejectedOneIsTriedInTheLanguagesEncodings)
     EXPECT_THAT(treeOf(two), ElementsAre("more.txt", "secret.txt"));
 }
 
+TEST(Password, ACandidateThatFitsButCannotBeWrittenIsNotCalledAWrongPassword)
+{
+    QLocale::setDefault(QLocale("ja_JP"));
+    writeFile("d/fits", "small");
+    writeFile("d/large", randomBytes(200'000));
+    shell("zip -qr -P \"$(printf 秘密 | iconv -t EUC-JP)\" locked.zip d");
+    const FileSizeLimit limit(100'000);
+
+    // EUC-JP, the second candidate, opens the archive; the later ones are rejected.
+    const auto result = ExtractionJob().run({.file = "locked.zip", .pwd = "秘密"});
+    EXPECT_EQ(result.ending, QNLAWrapper::Ending::writeFailed);
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+}
+
 TEST(Password, TheRetrysFolderIsNamedAfterTheSet)
 {
     const std::pair<QString, QString> cases[] = {
