@@ -271,19 +271,19 @@ void skipCodedBlock(BitReader &reader, const Codes &codes)
     BitReader bits = reader;
     for (;;) {
         const uint64_t window = bits.peek();
-        uint32_t symbol = codes.literals.quickStep(window);
-        if (symbol & step::isSpecial) [[unlikely]] {
-            symbol = codes.literals.stepAt(window);
-            if (symbol & step::isSpecial) {
-                if (step::symbolOf(symbol) != endOfBlock)
+        uint32_t literal = codes.literals.quickStep(window);
+        if (literal & step::isSpecial) [[unlikely]] {
+            literal = codes.literals.stepAt(window);
+            if (literal & step::isSpecial) {
+                if (step::symbolOf(literal) != endOfBlock)
                     fail();
-                bits.consume(symbol & step::bitsMask);
+                bits.consume(literal & step::bitsMask);
                 reader = bits;
                 return;
             }
         }
-        const unsigned used = symbol & step::bitsMask;
-        const uint32_t ifMatch = -(symbol >> 6 & 1);
+        const unsigned used = literal & step::bitsMask;
+        const uint32_t ifMatch = (literal & step::isMatch) != 0 ? ~0u : 0u;
         uint32_t distance = codes.distances.quickStep(window >> used);
         if (distance & step::isSpecial & ifMatch) [[unlikely]] {
             distance = codes.distances.stepAt(window >> used);
