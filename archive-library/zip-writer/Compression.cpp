@@ -63,8 +63,8 @@ Piece compressWhole(const std::string &plain, int level)
     return pieceOf(plain, Method::Deflated, std::move(packed));
 }
 
-/// A stretch of a longer stream, compressed on its own so that all of them can be compressed at once. Each but the
-/// last ends where the next can follow.
+/// A stretch of a longer stream. libdeflate writes only whole streams, so each stretch is one of its own, which refers
+/// to nothing before it, and each but the last is made to end where the next can follow.
 Piece compressStretch(const std::string &plain, bool isLast, int level)
 {
     libdeflate_compressor &compressor = threadCompressor(level);
