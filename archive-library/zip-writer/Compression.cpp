@@ -1,10 +1,9 @@
 #include "archive-library/zip-writer/Compression.h"
 
 #include "archive-library/zip-writer/File.h"
+#include "archive-library/zip-writer/Joining.h"
 
 #include <libdeflate.h>
-#define ZLIB_CONST
-#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,9 +13,6 @@
 namespace zipwriter {
 
 namespace {
-
-/// How far back a deflate stream can refer.
-constexpr uint64_t windowSize = 1 << MAX_WBITS;
 
 std::string readUnchanged(const Entry &entry, uint64_t begin, uint64_t end)
 {
@@ -56,7 +52,7 @@ libdeflate_compressor &threadCompressor(int level)
     return *compressor;
 }
 
-/// libdeflate is more than twice as fast as zlib, but writes only whole streams.
+/// A file of one piece, stored when deflate would not make it smaller.
 Piece compressWhole(const std::string &plain, int level)
 {
     std::string packed(plain.size(), '\0');
@@ -67,25 +63,17 @@ Piece compressWhole(const std::string &plain, int level)
     return pieceOf(plain, Method::Deflated, std::move(packed));
 }
 
-/// A stretch of a longer stream. It may refer to `history`, and ends on a byte boundary so that the next can follow.
-Piece compressStretch(std::string_view history, std::string_view plain, bool isLast, int level)
+/// A stretch of a longer stream. libdeflate writes only whole streams, so each stretch is one of its own, which refers
+/// to nothing before it, and each but the last is made to end where the next can follow.
+Piece compressStretch(const std::string &plain, bool isLast, int level)
 {
-    constexpr int memoryLevel = 8;
-    constexpr size_t roomForFlush = 16;
-    z_stream stream = {};
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const std::unique_ptr<z_stream, int (*)(z_stream *)> cleanUp(&stream, deflateEnd);
-    deflateSetDictionary(&stream, reinterpret_cast<const Bytef *>(history.data()), history.size());
-
-    std::string packed(deflateBound(&stream, plain.size()) + roomForFlush, '\0');
-    stream.next_in = reinterpret_cast<const Bytef *>(plain.data());
-    stream.avail_in = plain.size();
-    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
-    stream.avail_out = packed.size();
-    if (deflate(&stream, isLast ? Z_FINISH : Z_SYNC_FLUSH) != (isLast ? Z_STREAM_END : Z_OK) || stream.avail_out == 0)
+    libdeflate_compressor &compressor = threadCompressor(level);
+    std::string packed(libdeflate_deflate_compress_bound(&compressor, plain.size()), '\0');
+    packed.resize(libdeflate_deflate_compress(&compressor, plain.data(), plain.size(), packed.data(), packed.size()));
+    if (packed.empty())
         throw std::runtime_error("compression failed");
-    packed.resize(stream.total_out);
+    if (!isLast)
+        letAnotherFollow(packed);
     return pieceOf(plain, Method::Deflated, std::move(packed));
 }
 
@@ -102,11 +90,8 @@ Piece makePiece(const Entry &entry, uint64_t offset, int level)
     if (size <= pieceSize)
         return compressWhole(readUnchanged(entry, 0, size), level);
 
-    const uint64_t historySize = std::min(offset, windowSize);
     const uint64_t end = std::min(offset + pieceSize, size);
-    const std::string bytes = readUnchanged(entry, offset - historySize, end);
-    const std::string_view view = bytes;
-    return compressStretch(view.substr(0, historySize), view.substr(historySize), end == size, level);
+    return compressStretch(readUnchanged(entry, offset, end), end == size, level);
 }
 
 } // namespace zipwriter

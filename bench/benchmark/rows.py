@@ -5,6 +5,7 @@ name (see inputs.py), "{out}" is an empty folder and "{bin}" holds our programs.
 own steps writes the result to "{out}/seconds".
 """
 
+import os
 from dataclasses import dataclass
 
 PEAK_MEMORY_LIMIT = 256_000_000
@@ -32,13 +33,18 @@ def extraction(name, work, archive, peers, target):
     return Row(name, work, ours, {peer: commands[peer] for peer in peers}, target)
 
 
-def zipping(name, work, item):
+def zipping(name, work, item, target, extra_peers=None):
     peers = {
         "zip -5": f"zip -q -5 -r {{out}}/a.zip {item}",
         "7zz": f"7zz a -bd -tzip -mx=5 {{out}}/a.zip {item}",
+        **(extra_peers or {}),
     }
     ours = f"{{bin}}/archive-driver zip {{out}}/a.zip {item} --level 5"
-    return Row(name, work, ours, peers, target=0.25, size_target=("zip -5", 1.02))
+    return Row(name, work, ours, peers, target, size_target=("zip -5", 1.00))
+
+
+# Writes gzip rather than zip, but deflates one large file on every core as we do.
+PIGZ = {"pigz": f"sh -c 'pigz -5 -p {len(os.sched_getaffinity(0))} -c {{large}} > {{out}}/large.gz'"}
 
 
 def browsing(name, work, verb, target, text=""):
@@ -55,8 +61,8 @@ ROWS = [
     extraction("extract-large", "extract the large file from zip", "{large_zip}", ZIP_READERS, 0.65),
     extraction("extract-tgz", "extract the tree from tar.gz", "{tree_tgz}", ["bsdtar"], 1.10),
     extraction("extract-7z", "extract the tree from 7z", "{tree_7z}", ["bsdtar", "7zz"], 1.10),
-    zipping("zip-tree", "zip the tree at level 5", "{tree}"),
-    zipping("zip-large", "zip the large file at level 5", "{large}"),
+    zipping("zip-tree", "zip the tree at level 5", "{tree}", target=0.25),
+    zipping("zip-large", "zip the large file at level 5", "{large}", target=0.50, extra_peers=PIGZ),
     Row(
         "list",
         "list a zip of 200,000 entries",

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <random>
+
 using namespace zipwriter;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -114,6 +116,41 @@ TEST(ZipWriter, HigherLevelsGiveSmallerArchives)
         EXPECT_LT(sizeAt(9), sizeAt(1)) << lines;
     }
 }
+
+/// Words drawn from a small vocabulary, which give matches and literals alike, as prose does.
+QByteArray prose(qsizetype size)
+{
+    std::mt19937 random(7);
+    const auto below = [&](unsigned bound) { return random() % bound; };
+    std::vector<QByteArray> words(2000);
+    for (QByteArray &word : words)
+        for (unsigned letters = 2 + below(8); letters > 0; --letters)
+            word += "etaoinshrdlucmfwypvbgkqjxz"[below(26)];
+    QByteArray text;
+    while (text.size() < size) {
+        for (unsigned count = 3 + below(12); count > 0; --count)
+            text += words[below(words.size())] + ' ';
+        text.back() = '\n';
+    }
+    return text;
+}
+
+class AtEachLevel : public testing::TestWithParam<int>
+{};
+
+TEST_P(AtEachLevel, JoinsTheStretchesOfALargeFileIntoWhatEveryReaderTakes)
+{
+    const int level = GetParam();
+    writeFile("tree/prose", prose(3'500'000));
+    ASSERT_TRUE(zip("tree", {.level = level}));
+    expectReadBack("tree", {sevenZip, unzip, bsdtar, ourEngine});
+    shell("python3 -c 'import sys, zipfile; sys.exit(zipfile.ZipFile(\"out/a.zip\").testzip())'");
+
+    shell(QString("zip -q -r -%1 theirs.zip tree").arg(level));
+    EXPECT_LE(QFileInfo("out/a.zip").size(), QFileInfo("theirs.zip").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(ZipWriter, AtEachLevel, testing::Range(1, 10));
 
 TEST(ZipWriter, NeverEncryptsTheSameWayTwice)
 {
