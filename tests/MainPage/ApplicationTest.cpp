@@ -13,10 +13,10 @@
 #include "preferences/PreferenceWindowController.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/PasswordNotes.h"
+#include "tests/support/Screen.h"
 #include "tests/support/XServer.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -180,37 +180,71 @@ TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalNam
 TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
 {
     QNDefaults::set(Settings::alreadyShowTutorial, true);
-    QProcess windowManager;
-    windowManager.start("openbox", {});
-    const auto startStatusArea = [](QProcess &area) {
+    const WindowManager windowManager;
+    const Screen screen;
+    const auto startStatusArea = [&](QProcess &area) {
         area.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request"});
-        ASSERT_TRUE(area.waitForStarted());
+        ASSERT_TRUE(waitUntil([&] { return screen.hasOwner("_NET_SYSTEM_TRAY_S0"); }));
     };
     QProcess statusArea;
     startStatusArea(statusArea);
     start({});
     ASSERT_TRUE(waitUntil([] { return skipsTaskBar() == false; }));
 
-    const QRegularExpression icon(R"("VelmoCrateon": \("VelmoCrateon".*\s\+(\d+)\+(\d+)\n)");
-    QRegularExpressionMatch found;
-    ASSERT_TRUE(waitUntil([&] {
-        found = icon.match(shell("p=$(xdotool search --name '^panel$' 2>/dev/null | head -1) || true; [ -z \"$p\" ] || "
-                                 "xwininfo -tree -id $p"));
-        return found.hasMatch();
-    })) << "no icon in the status area";
-    const auto visibleWindows = [] {
-        return shell("xdotool search --onlyvisible --class VelmoCrateon 2>/dev/null || true").count('\n');
+    const auto programsWindow = [&](const auto &isWanted) -> std::optional<ScreenWindow> {
+        for (const ScreenWindow &window : screen.visibleWindows()) {
+            if (window.process == program.processId() && isWanted(window))
+                return window;
+        }
+        return std::nullopt;
     };
-    const qsizetype before = visibleWindows();
-    shell(QString("xdotool mousemove %1 %2 click 1")
-              .arg(found.captured(1).toInt() + 8)
-              .arg(found.captured(2).toInt() + 8));
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; })) << "the menu";
+    const auto named = [](const QString &name) {
+        return [name](const ScreenWindow &window) { return window.name == name; };
+    };
+    const auto isTooltip = [](const ScreenWindow &window) {
+        return window.types.contains("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    };
+    // Docking moves the icon about until the area has fitted itself around it, at the screen's right edge.
+    std::optional<ScreenWindow> icon;
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<ScreenWindow> windows = screen.visibleWindows();
+        const auto area = std::ranges::find(windows, QString("panel"), &ScreenWindow::name);
+        if (area == windows.end() || area->geometry.right() != screen.size().width() - 1)
+            return false;
+        const std::optional<ScreenWindow> before =
+            std::exchange(icon, programsWindow([&](const ScreenWindow &window) {
+                              return area->geometry.contains(window.geometry) && !isTooltip(window);
+                          }));
+        if (!icon || !before || before->geometry != icon->geometry)
+            return false;
+        const QPoint middle = icon->geometry.center();
+        shell(QString("xdotool mousemove %1 %2").arg(middle.x()).arg(middle.y()));
+        return screen.windowUnderPointer() == icon->id;
+    })) << "no icon in the status area";
+    shell("xdotool click 1");
+    // Qt gives its menus no window type of their own, but its tooltips one.
+    const auto menu = [&](const ScreenWindow &window) {
+        return window.isOverrideRedirect && window.id != icon->id && !isTooltip(window);
+    };
+    EXPECT_TRUE(waitUntil([&] { return programsWindow(menu).has_value(); })) << "the menu";
 
     // As a user would: close the menu, open the settings and tick the third box.
-    shell(
-        "xdotool key Escape; xdotool search --name '^Velmo Crateon$' windowactivate --sync; xdotool key ctrl+comma; "
-        "xdotool search --sync --onlyvisible --name '^Settings$' windowactivate --sync; xdotool key Tab Tab Tab space");
+    shell("xdotool key Escape");
+    ASSERT_TRUE(waitUntil([&] { return !programsWindow(menu); }));
+    const auto activate = [&](const QString &name) {
+        return waitUntil([&] {
+            const std::optional<ScreenWindow> window = programsWindow(named(name));
+            if (window && screen.activeWindow() == window->id)
+                return true;
+            if (window)
+                shell("xdotool windowactivate " + QString::number(window->id) + " 2>/dev/null || true");
+            return false;
+        });
+    };
+    ASSERT_TRUE(activate("Velmo Crateon"));
+    shell("xdotool key ctrl+comma");
+    ASSERT_TRUE(activate("Settings"));
+    shell("xdotool key Tab Tab Tab space");
     EXPECT_TRUE(waitUntil([] { return skipsTaskBar() == true; }));
     EXPECT_TRUE(
         readFile(".config/VelmoCrateon/com.dorvane.mac.utility.zip.json").contains(R"("enableHideDockerIcon": true)"));
@@ -226,9 +260,7 @@ TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(60'000));
     laterStatusArea.kill();
-    windowManager.kill();
     laterStatusArea.waitForFinished();
-    windowManager.waitForFinished();
 }
 
 TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRecorded)
