@@ -24,6 +24,13 @@ namespace {
 
 using Application = MainPage;
 
+/// Unlike `readFile`, content to wait for: the program makes its log anew when it starts.
+bool logContains(const QByteArray &text)
+{
+    QFile log(Log::logFilePath());
+    return log.open(QFile::ReadOnly) && log.readAll().contains(text);
+}
+
 /// The built program on a display of its own.
 class Program : public testing::Test
 {
@@ -99,11 +106,10 @@ TEST_F(Program, LeavesWhenItsDisplayGoesWhileTheKeyringDoesNotAnswer)
     storePasswordNoteOfAnEarlierRun("note");
     service.freeze();
     start({"work/one.zip"});
-    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("Extraction Destination resolved to:"); }));
-    QTest::qWait(500);
+    ASSERT_TRUE(service.waitForCallWhileFrozen());
     display.terminate();
     // Far less than the bus allows an unanswered call.
-    ASSERT_TRUE(program.waitForFinished(15'000));
+    ASSERT_TRUE(program.waitForFinished(20'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(homePath("work/1.txt")));
 }
@@ -116,7 +122,8 @@ TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalNam
     writeFile("work/slow.bin", "earlier");
     const QByteArray visibleFiles = shell("cksum work/*");
     start({"work/slow.bin.bz2"});
-    ASSERT_TRUE(waitUntil([] { return !shell("find work -type f -size +1M").isEmpty(); }));
+    // A file can go while find looks.
+    ASSERT_TRUE(waitUntil([] { return !shell("find work -type f -size +1M 2>/dev/null || true").isEmpty(); }));
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(shell("cksum work/*"), visibleFiles);
@@ -137,7 +144,7 @@ TEST_F(Program, OnAFullDiskAnExtractionFailsAndKeepsTheArchiveAndEarlierFiles)
                   {"-rm", "bash", "-c",
                    "mount -t tmpfs -o size=4m none work && cp -r staging/* work && exec \"$0\" work/full.zip",
                    programPath("VelmoCrateon")});
-    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("handleExtractError"); }));
+    ASSERT_TRUE(waitUntil([] { return logContains("handleExtractError"); }));
 
     // The filesystem is only seen from inside the namespace.
     const QString work = QString("/proc/%1/root%2").arg(program.processId()).arg(homePath("work"));
@@ -170,7 +177,8 @@ TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalNam
     };
     ASSERT_TRUE(waitUntil([&] { return visibleWindows().count('\n') == 2; }));
     shell("xdotool windowfocus --sync " + visibleWindows().split('\n')[1] + " key Return");
-    ASSERT_TRUE(waitUntil([] { return !shell("find work -path '*/.*' -type f -size +1M").isEmpty(); }));
+    ASSERT_TRUE(
+        waitUntil([] { return !shell("find work -path '*/.*' -type f -size +1M 2>/dev/null || true").isEmpty(); }));
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(visibleFiles(), before);

@@ -4,6 +4,7 @@
 #include "platform/MessageChannel.h"
 #include "tests/browser/Entries.h"
 #include "tests/browser/XDrag.h"
+#include "tests/support/Screen.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/XServer.h"
 
@@ -23,7 +24,9 @@ public:
         environment.insert("GSK_RENDERER", "cairo");
         m_process.setProcessEnvironment(environment);
         m_process.start("nautilus", {"--new-window", homePath(folder)});
-        shell("timeout 60 xdotool search --sync --onlyvisible --class org.gnome.Nautilus windowmove 500 300");
+        const ScreenWindow window = Screen().waitForWindow(
+            [this](const ScreenWindow &window) { return window.process == m_process.processId(); });
+        shell("xdotool windowmove " + QString::number(window.id) + " 500 300");
     }
 
     ~GnomeFiles()
@@ -50,20 +53,26 @@ TEST(FileManager, TakesWholeCopiesOfWhatIsDraggedOutOfTheBrowserEvenOnceItHasClo
     const GnomeFiles files("dest");
     QProcess application;
     application.start(programPath("VelmoCrateon"));
-    shell("timeout 60 xdotool search --sync --onlyvisible --name '^Velmo Crateon$'");
+    const Screen screen;
+    screen.waitForWindow([](const ScreenWindow &window) { return window.name == "Velmo Crateon"; });
 
     // As the file manager's menu asks for a preview.
     ASSERT_TRUE(MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
                     .send(WormMessage{WormMessageAction::preview, {QUrl::fromLocalFile(homePath("x.zip"))}}.encode()));
-    shell("timeout 60 xdotool search --sync --onlyvisible --name '^x.zip$' windowmove 0 0 windowraise windowfocus "
-          "--sync");
+    const QString browser =
+        QString::number(screen.waitForWindow([](const ScreenWindow &window) { return window.name == "x.zip"; }).id);
+    shell("timeout 60 xdotool windowmove " + browser + " 0 0 windowraise " + browser + " windowfocus --sync " +
+          browser);
     const QByteArray offered = dragFromFocusedWindow({60, 95});
     EXPECT_EQ(QUrl(offered.trimmed()).fileName(), "docs");
     // Closing the browser at once must not take the copy away from the receiver.
     shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove_relative 10 10 sleep 0.3 mouseup 1 key Escape")
               .arg(GnomeFiles::inside.x())
               .arg(GnomeFiles::inside.y()));
-    EXPECT_TRUE(waitUntil([] { return shell("xdotool search --onlyvisible --name '^x.zip$' || true").isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(screen.visibleWindows(),
+                                    [](const ScreenWindow &window) { return window.name == "x.zip"; });
+    }));
 
     EXPECT_TRUE(waitUntil([] { return treeOf("dest/docs") == treeOf("docs"); }));
     EXPECT_EQ(readFile("dest/docs/deep/b.txt"), "b.txt");

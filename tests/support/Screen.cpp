@@ -152,6 +152,20 @@ QList<ScreenWindow> Screen::visibleWindows() const
     return windows;
 }
 
+ScreenWindow Screen::waitForWindow(const std::function<bool(const ScreenWindow &)> &isWanted) const
+{
+    ScreenWindow found;
+    if (!waitUntil([&] {
+            const QList<ScreenWindow> windows = visibleWindows();
+            const auto window = std::ranges::find_if(windows, isWanted);
+            if (window != windows.end())
+                found = *window;
+            return window != windows.end();
+        }))
+        throw std::runtime_error("The expected window did not appear");
+    return found;
+}
+
 quint32 Screen::windowUnderPointer() const
 {
     xcb_window_t window = rootOf(m_connection);

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRect>
 
+#include <functional>
 #include <string_view>
 
 struct xcb_connection_t;
@@ -36,6 +37,8 @@ public:
     QSize size() const;
     /// Every viewable window, topmost first, each followed by those inside it.
     QList<ScreenWindow> visibleWindows() const;
+    /// Waits for a visible window that passes the test; throws, failing the test, when none comes.
+    ScreenWindow waitForWindow(const std::function<bool(const ScreenWindow &)> &isWanted) const;
     /// The innermost window under the pointer.
     quint32 windowUnderPointer() const;
     /// The window that the window manager calls active, or 0.
