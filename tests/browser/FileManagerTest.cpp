@@ -24,9 +24,11 @@ public:
         environment.insert("GSK_RENDERER", "cairo");
         m_process.setProcessEnvironment(environment);
         m_process.start("nautilus", {"--new-window", homePath(folder)});
-        const ScreenWindow window = Screen().waitForWindow(
-            [this](const ScreenWindow &window) { return window.process == m_process.processId(); });
-        shell("xdotool windowmove " + QString::number(window.id) + " 500 300");
+        m_window =
+            Screen()
+                .waitForWindow([this](const ScreenWindow &window) { return window.process == m_process.processId(); })
+                .id;
+        shell("xdotool windowmove " + QString::number(m_window) + " 500 300");
     }
 
     ~GnomeFiles()
@@ -36,9 +38,11 @@ public:
     }
 
     static constexpr QPoint inside = {1000, 650};
+    quint32 window() const { return m_window; }
 
 private:
     QProcess m_process;
+    quint32 m_window = 0;
 };
 
 } // namespace
@@ -52,6 +56,10 @@ TEST(FileManager, TakesWholeCopiesOfWhatIsDraggedOutOfTheBrowserEvenOnceItHasClo
     const SessionBus bus;
     const GnomeFiles files("dest");
     QProcess application;
+    // Qt's account of the drag tells when the file manager has answered it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.qpa.xdnd.debug=true");
+    application.setProcessEnvironment(environment);
     application.start(programPath("VelmoCrateon"));
     const Screen screen;
     screen.waitForWindow([](const ScreenWindow &window) { return window.name == "Velmo Crateon"; });
@@ -66,9 +74,23 @@ TEST(FileManager, TakesWholeCopiesOfWhatIsDraggedOutOfTheBrowserEvenOnceItHasClo
     const QByteArray offered = dragFromFocusedWindow({60, 95});
     EXPECT_EQ(QUrl(offered.trimmed()).fileName(), "docs");
     // Closing the browser at once must not take the copy away from the receiver.
-    shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove_relative 10 10 sleep 0.3 mouseup 1 key Escape")
-              .arg(GnomeFiles::inside.x())
-              .arg(GnomeFiles::inside.y()));
+    // Qt cancels a drop that the target has not answered yet, so each move waits for the file manager's answer.
+    QByteArray dragLog;
+    const auto moveAndWaitForAnswer = [&](const QString &move) {
+        dragLog += application.readAllStandardError();
+        const qsizetype from = dragLog.size();
+        shell("xdotool " + move);
+        return waitUntil([&] {
+            dragLog += application.readAllStandardError();
+            const qsizetype position =
+                dragLog.indexOf("sending XdndPosition to target: " + QByteArray::number(files.window()), from);
+            return position >= 0 && dragLog.indexOf("received XdndStatus", position) >= 0;
+        });
+    };
+    ASSERT_TRUE(
+        moveAndWaitForAnswer(QString("mousemove %1 %2").arg(GnomeFiles::inside.x()).arg(GnomeFiles::inside.y())));
+    ASSERT_TRUE(moveAndWaitForAnswer("mousemove_relative 10 10"));
+    shell("xdotool mouseup 1 key Escape");
     EXPECT_TRUE(waitUntil([&] {
         return std::ranges::none_of(screen.visibleWindows(),
                                     [](const ScreenWindow &window) { return window.name == "x.zip"; });
