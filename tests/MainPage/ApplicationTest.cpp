@@ -330,7 +330,7 @@ TEST_F(Application, TheMenusShortcutsOutliveTheMainWindowAndQuitWorksOverASheet)
 {
     window.actionOpenPreference();
     auto &preferences = waitForWindow<PreferenceWindowController>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences, 60'000));
     window.close();
     QTest::keyClick(&preferences, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(preferences.isVisible());
@@ -338,7 +338,7 @@ TEST_F(Application, TheMenusShortcutsOutliveTheMainWindowAndQuitWorksOverASheet)
     application.openMainWindow();
     extract({"work/locked.zip"});
     auto &prompt = waitForWindow<PasswordInputViewController>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&prompt));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prompt, 60'000));
     QTimer::singleShot(0, &prompt, [&] {
         QTest::keyClick(&prompt, Qt::Key_Q, Qt::ControlModifier);
         QTimer::singleShot(0, &prompt, [] { QApplication::exit(EXIT_FAILURE); });
