@@ -91,8 +91,9 @@ void addVisibleChildren(xcb_connection_t *connection, const WindowAtoms &atoms, 
         attributes.push_back(xcb_get_window_attributes(connection, children[i]));
         geometries.push_back(xcb_get_geometry(connection, children[i]));
     }
+    // The tree lists the bottom first.
     std::vector<ScreenWindow> visible;
-    for (int i = 0; i < count; ++i) {
+    for (int i = count - 1; i >= 0; --i) {
         const auto attribute = answer(xcb_get_window_attributes_reply, connection, attributes[i]);
         const auto geometry = answer(xcb_get_geometry_reply, connection, geometries[i]);
         if (!attribute || !geometry || attribute->map_state != XCB_MAP_STATE_VIEWABLE)
@@ -105,10 +106,9 @@ void addVisibleChildren(xcb_connection_t *connection, const WindowAtoms &atoms, 
             .isOverrideRedirect = attribute->override_redirect != 0,
         });
     }
-    // The tree lists the bottom first.
-    for (auto window = visible.rbegin(); window != visible.rend(); ++window) {
-        windows << describe(connection, atoms, *window);
-        addVisibleChildren(connection, atoms, window->id, window->geometry.topLeft(), windows);
+    for (const ScreenWindow &window : visible) {
+        windows << describe(connection, atoms, window);
+        addVisibleChildren(connection, atoms, window.id, window.geometry.topLeft(), windows);
     }
 }
 

@@ -20,7 +20,7 @@ struct ScreenWindow
     qint64 process = 0;
     /// Kept from the window manager, as menus and tooltips are.
     bool isOverrideRedirect = false;
-    /// Names of its window types, such as "_NET_WM_WINDOW_TYPE_POPUP_MENU".
+    /// Names of its window types, such as "_NET_WM_WINDOW_TYPE_TOOLTIP".
     QByteArrayList types;
 };
 
@@ -52,8 +52,8 @@ private:
     xcb_connection_t *m_connection;
 };
 
-/// A window manager on the test's `XServer`, which it has shown to manage windows before the constructor returns: one
-/// started alongside other clients can otherwise leave their windows unmapped until some later event wakes it.
+/// A window manager on the test's `XServer`, already acting on requests when the constructor returns: started alongside
+/// other clients, it can otherwise leave their windows unmapped until some later event wakes it.
 class WindowManager
 {
 public:
