@@ -96,7 +96,10 @@ TEST(FileManager, TakesWholeCopiesOfWhatIsDraggedOutOfTheBrowserEvenOnceItHasClo
                                     [](const ScreenWindow &window) { return window.name == "x.zip"; });
     }));
 
-    EXPECT_TRUE(waitUntil([] { return treeOf("dest/docs") == treeOf("docs"); }));
+    // The file manager gives a file its name before it writes the content.
+    EXPECT_TRUE(waitUntil([] {
+        return shell("diff -r --no-dereference docs dest/docs >/dev/null 2>&1 && echo same || true") == "same\n";
+    }));
     EXPECT_EQ(readFile("dest/docs/deep/b.txt"), "b.txt");
     EXPECT_EQ(QFileInfo("dest/docs/link").symLinkTarget(), "/etc/hostname");
     EXPECT_EQ(readFile(QUrl(offered.trimmed()).toLocalFile() + "/deep/b.txt"), "b.txt") << "copied, not moved";
