@@ -63,8 +63,9 @@ TEST(NotificationServer, ShowsTheResultAndItsButtonRevealsIt)
     const SessionBus bus;
     const XServer screen;
     Desktop fileManager(Desktop::Roles::fileManagerOnly);
-    // The server offers a notification's buttons through a menu program; this one picks the button and keeps the menu.
-    writeFile("pick", "#!/bin/sh\ntee menu | grep -m1 'Show in Folder'\n");
+    // The server offers a notification's buttons through a menu program; this one keeps the whole menu, then picks
+    // the button.
+    writeFile("pick", "#!/bin/sh\ncat >menu && grep -m1 'Show in Folder' menu\n");
     shell("chmod +x pick");
     writeFile("dunstrc", "[global]\n    dmenu = " + homePath("pick").toUtf8() + "\n");
     QProcess server;

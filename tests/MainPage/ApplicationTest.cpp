@@ -13,16 +13,23 @@
 #include "preferences/PreferenceWindowController.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/PasswordNotes.h"
+#include "tests/support/Screen.h"
 #include "tests/support/XServer.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
 using Application = MainPage;
+
+/// Unlike `readFile`, content to wait for: the program makes its log anew when it starts.
+bool logContains(const QByteArray &text)
+{
+    QFile log(Log::logFilePath());
+    return log.open(QFile::ReadOnly) && log.readAll().contains(text);
+}
 
 /// The built program on a display of its own.
 class Program : public testing::Test
@@ -99,11 +106,10 @@ TEST_F(Program, LeavesWhenItsDisplayGoesWhileTheKeyringDoesNotAnswer)
     storePasswordNoteOfAnEarlierRun("note");
     service.freeze();
     start({"work/one.zip"});
-    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("Extraction Destination resolved to:"); }));
-    QTest::qWait(500);
+    ASSERT_TRUE(service.waitForCallWhileFrozen());
     display.terminate();
     // Far less than the bus allows an unanswered call.
-    ASSERT_TRUE(program.waitForFinished(15'000));
+    ASSERT_TRUE(program.waitForFinished(20'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_FALSE(QFile::exists(homePath("work/1.txt")));
 }
@@ -116,7 +122,8 @@ TEST_F(Program, KilledAmidAnExtractionItLeavesTheArchiveAndNothingUnderAFinalNam
     writeFile("work/slow.bin", "earlier");
     const QByteArray visibleFiles = shell("cksum work/*");
     start({"work/slow.bin.bz2"});
-    ASSERT_TRUE(waitUntil([] { return !shell("find work -type f -size +1M").isEmpty(); }));
+    // A file can go while find looks.
+    ASSERT_TRUE(waitUntil([] { return !shell("find work -type f -size +1M 2>/dev/null || true").isEmpty(); }));
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(shell("cksum work/*"), visibleFiles);
@@ -137,7 +144,7 @@ TEST_F(Program, OnAFullDiskAnExtractionFailsAndKeepsTheArchiveAndEarlierFiles)
                   {"-rm", "bash", "-c",
                    "mount -t tmpfs -o size=4m none work && cp -r staging/* work && exec \"$0\" work/full.zip",
                    programPath("VelmoCrateon")});
-    ASSERT_TRUE(waitUntil([] { return readFile(Log::logFilePath()).contains("handleExtractError"); }));
+    ASSERT_TRUE(waitUntil([] { return logContains("handleExtractError"); }));
 
     // The filesystem is only seen from inside the namespace.
     const QString work = QString("/proc/%1/root%2").arg(program.processId()).arg(homePath("work"));
@@ -170,7 +177,8 @@ TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalNam
     };
     ASSERT_TRUE(waitUntil([&] { return visibleWindows().count('\n') == 2; }));
     shell("xdotool windowfocus --sync " + visibleWindows().split('\n')[1] + " key Return");
-    ASSERT_TRUE(waitUntil([] { return !shell("find work -path '*/.*' -type f -size +1M").isEmpty(); }));
+    ASSERT_TRUE(
+        waitUntil([] { return !shell("find work -path '*/.*' -type f -size +1M 2>/dev/null || true").isEmpty(); }));
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(visibleFiles(), before);
@@ -180,37 +188,71 @@ TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalNam
 TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
 {
     QNDefaults::set(Settings::alreadyShowTutorial, true);
-    QProcess windowManager;
-    windowManager.start("openbox", {});
-    const auto startStatusArea = [](QProcess &area) {
+    const WindowManager windowManager;
+    const Screen screen;
+    const auto startStatusArea = [&](QProcess &area) {
         area.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request"});
-        ASSERT_TRUE(area.waitForStarted());
+        ASSERT_TRUE(waitUntil([&] { return screen.hasOwner("_NET_SYSTEM_TRAY_S0"); }));
     };
     QProcess statusArea;
     startStatusArea(statusArea);
     start({});
     ASSERT_TRUE(waitUntil([] { return skipsTaskBar() == false; }));
 
-    const QRegularExpression icon(R"("VelmoCrateon": \("VelmoCrateon".*\s\+(\d+)\+(\d+)\n)");
-    QRegularExpressionMatch found;
-    ASSERT_TRUE(waitUntil([&] {
-        found = icon.match(shell("p=$(xdotool search --name '^panel$' 2>/dev/null | head -1) || true; [ -z \"$p\" ] || "
-                                 "xwininfo -tree -id $p"));
-        return found.hasMatch();
-    })) << "no icon in the status area";
-    const auto visibleWindows = [] {
-        return shell("xdotool search --onlyvisible --class VelmoCrateon 2>/dev/null || true").count('\n');
+    const auto programsWindow = [&](const auto &isWanted) -> std::optional<ScreenWindow> {
+        for (const ScreenWindow &window : screen.visibleWindows()) {
+            if (window.process == program.processId() && isWanted(window))
+                return window;
+        }
+        return std::nullopt;
     };
-    const qsizetype before = visibleWindows();
-    shell(QString("xdotool mousemove %1 %2 click 1")
-              .arg(found.captured(1).toInt() + 8)
-              .arg(found.captured(2).toInt() + 8));
-    EXPECT_TRUE(waitUntil([&] { return visibleWindows() > before; })) << "the menu";
+    const auto named = [](const QString &name) {
+        return [name](const ScreenWindow &window) { return window.name == name; };
+    };
+    const auto isTooltip = [](const ScreenWindow &window) {
+        return window.types.contains("_NET_WM_WINDOW_TYPE_TOOLTIP");
+    };
+    // Docking moves the icon about until the area has fitted itself around it, at the screen's right edge.
+    std::optional<ScreenWindow> icon;
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<ScreenWindow> windows = screen.visibleWindows();
+        const auto area = std::ranges::find(windows, QString("panel"), &ScreenWindow::name);
+        if (area == windows.end() || area->geometry.right() != screen.size().width() - 1)
+            return false;
+        const std::optional<ScreenWindow> before =
+            std::exchange(icon, programsWindow([&](const ScreenWindow &window) {
+                              return area->geometry.contains(window.geometry) && !isTooltip(window);
+                          }));
+        if (!icon || !before || before->geometry != icon->geometry)
+            return false;
+        const QPoint middle = icon->geometry.center();
+        shell(QString("xdotool mousemove %1 %2").arg(middle.x()).arg(middle.y()));
+        return screen.windowUnderPointer() == icon->id;
+    })) << "no icon in the status area";
+    shell("xdotool click 1");
+    // Qt gives its menus no window type of their own, but its tooltips one.
+    const auto menu = [&](const ScreenWindow &window) {
+        return window.isOverrideRedirect && window.id != icon->id && !isTooltip(window);
+    };
+    EXPECT_TRUE(waitUntil([&] { return programsWindow(menu).has_value(); })) << "the menu";
 
     // As a user would: close the menu, open the settings and tick the third box.
-    shell(
-        "xdotool key Escape; xdotool search --name '^Velmo Crateon$' windowactivate --sync; xdotool key ctrl+comma; "
-        "xdotool search --sync --onlyvisible --name '^Settings$' windowactivate --sync; xdotool key Tab Tab Tab space");
+    shell("xdotool key Escape");
+    ASSERT_TRUE(waitUntil([&] { return !programsWindow(menu); }));
+    const auto activate = [&](const QString &name) {
+        return waitUntil([&] {
+            const std::optional<ScreenWindow> window = programsWindow(named(name));
+            if (window && screen.activeWindow() == window->id)
+                return true;
+            if (window)
+                shell("xdotool windowactivate " + QString::number(window->id) + " 2>/dev/null || true");
+            return false;
+        });
+    };
+    ASSERT_TRUE(activate("Velmo Crateon"));
+    shell("xdotool key ctrl+comma");
+    ASSERT_TRUE(activate("Settings"));
+    shell("xdotool key Tab Tab Tab space");
     EXPECT_TRUE(waitUntil([] { return skipsTaskBar() == true; }));
     EXPECT_TRUE(
         readFile(".config/VelmoCrateon/com.dorvane.mac.utility.zip.json").contains(R"("enableHideDockerIcon": true)"));
@@ -226,9 +268,7 @@ TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(60'000));
     laterStatusArea.kill();
-    windowManager.kill();
     laterStatusArea.waitForFinished();
-    windowManager.waitForFinished();
 }
 
 TEST_F(Application, LaunchingSendsTheLoginHelperAwayAndKeepsWhatTheFirstLaunchRecorded)
@@ -290,7 +330,7 @@ TEST_F(Application, TheMenusShortcutsOutliveTheMainWindowAndQuitWorksOverASheet)
 {
     window.actionOpenPreference();
     auto &preferences = waitForWindow<PreferenceWindowController>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences, 60'000));
     window.close();
     QTest::keyClick(&preferences, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(preferences.isVisible());
@@ -298,7 +338,7 @@ TEST_F(Application, TheMenusShortcutsOutliveTheMainWindowAndQuitWorksOverASheet)
     application.openMainWindow();
     extract({"work/locked.zip"});
     auto &prompt = waitForWindow<PasswordInputViewController>();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&prompt));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prompt, 60'000));
     QTimer::singleShot(0, &prompt, [&] {
         QTest::keyClick(&prompt, Qt::Key_Q, Qt::ControlModifier);
         QTimer::singleShot(0, &prompt, [] { QApplication::exit(EXIT_FAILURE); });

@@ -4,6 +4,7 @@
 #include "platform/MessageChannel.h"
 #include "tests/browser/Entries.h"
 #include "tests/browser/XDrag.h"
+#include "tests/support/Screen.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/XServer.h"
 
@@ -23,7 +24,11 @@ public:
         environment.insert("GSK_RENDERER", "cairo");
         m_process.setProcessEnvironment(environment);
         m_process.start("nautilus", {"--new-window", homePath(folder)});
-        shell("timeout 60 xdotool search --sync --onlyvisible --class org.gnome.Nautilus windowmove 500 300");
+        m_window =
+            Screen()
+                .waitForWindow([this](const ScreenWindow &window) { return window.process == m_process.processId(); })
+                .id;
+        shell("xdotool windowmove " + QString::number(m_window) + " 500 300");
     }
 
     ~GnomeFiles()
@@ -33,9 +38,11 @@ public:
     }
 
     static constexpr QPoint inside = {1000, 650};
+    quint32 window() const { return m_window; }
 
 private:
     QProcess m_process;
+    quint32 m_window = 0;
 };
 
 } // namespace
@@ -49,23 +56,50 @@ TEST(FileManager, TakesWholeCopiesOfWhatIsDraggedOutOfTheBrowserEvenOnceItHasClo
     const SessionBus bus;
     const GnomeFiles files("dest");
     QProcess application;
+    // Qt's account of the drag tells when the file manager has answered it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.qpa.xdnd.debug=true");
+    application.setProcessEnvironment(environment);
     application.start(programPath("VelmoCrateon"));
-    shell("timeout 60 xdotool search --sync --onlyvisible --name '^Velmo Crateon$'");
+    const Screen screen;
+    screen.waitForWindow([](const ScreenWindow &window) { return window.name == "Velmo Crateon"; });
 
     // As the file manager's menu asks for a preview.
     ASSERT_TRUE(MessageChannel(GlobalVariables::SharedGroupIdentifier, GlobalVariables::RightMouseIdentifier)
                     .send(WormMessage{WormMessageAction::preview, {QUrl::fromLocalFile(homePath("x.zip"))}}.encode()));
-    shell("timeout 60 xdotool search --sync --onlyvisible --name '^x.zip$' windowmove 0 0 windowraise windowfocus "
-          "--sync");
+    const QString browser =
+        QString::number(screen.waitForWindow([](const ScreenWindow &window) { return window.name == "x.zip"; }).id);
+    shell("timeout 60 xdotool windowmove " + browser + " 0 0 windowraise " + browser + " windowfocus --sync " +
+          browser);
     const QByteArray offered = dragFromFocusedWindow({60, 95});
     EXPECT_EQ(QUrl(offered.trimmed()).fileName(), "docs");
     // Closing the browser at once must not take the copy away from the receiver.
-    shell(QString("xdotool mousemove %1 %2 sleep 0.3 mousemove_relative 10 10 sleep 0.3 mouseup 1 key Escape")
-              .arg(GnomeFiles::inside.x())
-              .arg(GnomeFiles::inside.y()));
-    EXPECT_TRUE(waitUntil([] { return shell("xdotool search --onlyvisible --name '^x.zip$' || true").isEmpty(); }));
+    // Qt cancels a drop that the target has not answered yet, so each move waits for the file manager's answer.
+    QByteArray dragLog;
+    const auto moveAndWaitForAnswer = [&](const QString &move) {
+        dragLog += application.readAllStandardError();
+        const qsizetype from = dragLog.size();
+        shell("xdotool " + move);
+        return waitUntil([&] {
+            dragLog += application.readAllStandardError();
+            const qsizetype position =
+                dragLog.indexOf("sending XdndPosition to target: " + QByteArray::number(files.window()), from);
+            return position >= 0 && dragLog.indexOf("received XdndStatus", position) >= 0;
+        });
+    };
+    ASSERT_TRUE(
+        moveAndWaitForAnswer(QString("mousemove %1 %2").arg(GnomeFiles::inside.x()).arg(GnomeFiles::inside.y())));
+    ASSERT_TRUE(moveAndWaitForAnswer("mousemove_relative 10 10"));
+    shell("xdotool mouseup 1 key Escape");
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::none_of(screen.visibleWindows(),
+                                    [](const ScreenWindow &window) { return window.name == "x.zip"; });
+    }));
 
-    EXPECT_TRUE(waitUntil([] { return treeOf("dest/docs") == treeOf("docs"); }));
+    // The file manager gives a file its name before it writes the content.
+    EXPECT_TRUE(waitUntil([] {
+        return shell("diff -r --no-dereference docs dest/docs >/dev/null 2>&1 && echo same || true") == "same\n";
+    }));
     EXPECT_EQ(readFile("dest/docs/deep/b.txt"), "b.txt");
     EXPECT_EQ(QFileInfo("dest/docs/link").symLinkTarget(), "/etc/hostname");
     EXPECT_EQ(readFile(QUrl(offered.trimmed()).toLocalFile() + "/deep/b.txt"), "b.txt") << "copied, not moved";

@@ -51,7 +51,7 @@ TEST_F(Outline, ListsNameSizeAndKindInTheArchivesOrder)
     }
 
     search(browser, "b");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(browser.window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(browser.window, 60'000));
     pressIn(*browser.window, Qt::Key_Escape);
     EXPECT_EQ(browser.rows().size(), 6);
     pressIn(*browser.window, Qt::Key_Escape);

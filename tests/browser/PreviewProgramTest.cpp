@@ -8,6 +8,7 @@
 #include "tests/browser/Entries.h"
 #include "tests/browser/XDrag.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Screen.h"
 #include "tests/support/XServer.h"
 
 #include <QDialog>
@@ -19,10 +20,11 @@ namespace {
 
 void pressInWindow(const QProcess &program, const QString &key)
 {
-    shell(QString("timeout 60 xdotool search --sync --all --onlyvisible --pid %1 --name x.zip windowraise "
-                  "windowfocus --sync && xdotool key %2")
-              .arg(program.processId())
-              .arg(key));
+    const ScreenWindow window = Screen().waitForWindow([&](const ScreenWindow &window) {
+        return window.process == program.processId() && window.name.contains("x.zip");
+    });
+    const QString id = QString::number(window.id);
+    shell("timeout 60 xdotool windowraise " + id + " windowfocus --sync " + id + " key " + key);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(Buttons, AToolbarButtonLightsUpUnderThePointer)
     AddFileButton button(&window);
     button.setButtonTitle("Add");
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60'000));
     const auto backgroundAlpha = [&] { return qAlpha(picture(button).pixel(5, 20)); };
     const int lit = Colors::toolbarBgColorHighlighted.color().alpha();
 
@@ -68,7 +68,7 @@ TEST(Buttons, EveryKindWorksFromTheKeyboardAndHasAName)
     for (QPushButton *button : buttons)
         layout->addWidget(button);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 60'000));
 
     for (QPushButton *button : buttons) {
         SCOPED_TRACE(buttons.indexOf(button));

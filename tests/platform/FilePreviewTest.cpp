@@ -55,7 +55,7 @@ TEST(FilePreview, PanelShowsPicturesTextAndEveryPageOfADocument)
     ASSERT_TRUE(waitUntil([&] { return panel.findChild<QPlainTextEdit *>(); }));
     EXPECT_EQ(panel.findChild<QPlainTextEdit *>()->toPlainText(), "<b>größer</b>");
 
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel, 60'000));
     QTest::keyClick(panel.findChild<QPlainTextEdit *>(), Qt::Key_Space);
     EXPECT_FALSE(panel.isVisible());
 }

@@ -43,6 +43,8 @@ KeyringService::KeyringService()
 
 KeyringService::~KeyringService()
 {
+    m_monitor.kill();
+    m_monitor.waitForFinished();
     m_daemon.kill();
     m_daemon.waitForFinished();
 }
@@ -65,5 +67,15 @@ void KeyringService::unlock()
 
 void KeyringService::freeze()
 {
+    m_monitor.start("dbus-monitor", {"--session", QString("type='method_call',destination='%1'").arg(serviceName)});
+    // It listens once it has given up its name to become a monitor.
+    if (!waitUntil([this] { return m_seenWhileFrozen.append(m_monitor.readAll()).contains("member=NameLost"); }))
+        throw std::runtime_error("dbus-monitor did not start");
+    m_seenWhileFrozen.clear();
     ::kill(pid_t(m_daemon.processId()), SIGSTOP);
+}
+
+bool KeyringService::waitForCallWhileFrozen()
+{
+    return waitUntil([this] { return m_seenWhileFrozen.append(m_monitor.readAll()).contains("method call"); });
 }

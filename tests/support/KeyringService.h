@@ -15,8 +15,12 @@ public:
     void unlock();
     /// Keeps its name on the bus and answers nothing more, like a keyring stuck at a prompt.
     void freeze();
+    /// Waits until someone calls it after it froze; false when nobody does.
+    [[nodiscard]] bool waitForCallWhileFrozen();
 
 private:
     SessionBus m_bus;
     QProcess m_daemon;
+    QProcess m_monitor;
+    QByteArray m_seenWhileFrozen;
 };
