@@ -30,7 +30,7 @@ ResultCode perform(ExtractorDelegate &delegate, Work work)
 std::vector<Item> readItems(const Backend &backend, Operation &operation)
 {
     std::vector<Item> items;
-    const auto pass = backend.start(operation);
+    const auto pass = backend.startListing(operation);
     while (const Item *item = pass->next())
         items.push_back(*item);
     return items;
