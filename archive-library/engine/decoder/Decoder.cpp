@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -136,11 +135,10 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
     } else if (kind == "abort") {
         std::abort();
     } else if (kind == "oom") {
+        // The address space runs out long before the memory would.
         std::vector<std::unique_ptr<char[]>> hoard;
-        for (;;) {
+        for (;;)
             hoard.emplace_back(new char[64 * 1024 * 1024]);
-            std::memset(hoard.back().get(), 1, 64 * 1024 * 1024);
-        }
     }
 }
 

@@ -198,6 +198,31 @@ std::filesystem::path decoderProgram()
     return program;
 }
 
+bool decodersAreConfined()
+{
+    static const bool isConfined = [] {
+        class Unattended final : public ExtractorDelegate
+        {
+            bool shouldStop() override { return false; }
+            std::string password() override { return {}; }
+            std::string encodingFor(const UndecodedNames &) override { return {}; }
+            bool shouldExtract(const Entry &) override { return false; }
+            void progress(double) override {}
+            void entryFinished(const Entry &, ResultCode) override {}
+        } delegate;
+        const Operation operation(delegate);
+        try {
+            ChildProcess check({decoderProgram(), "check"}, "", operation);
+            while (!check.next().empty()) {
+            }
+            return check.exitCode() == 0;
+        } catch (const Failure &) {
+            return false;
+        }
+    }();
+    return isConfined;
+}
+
 std::vector<std::string> confined(std::vector<std::string> command)
 {
     command.front() = findProgram(command.front());

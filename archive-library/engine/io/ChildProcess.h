@@ -38,6 +38,9 @@ private:
 /// Our program that runs third-party decoders confined, found beside the code that calls it.
 std::filesystem::path decoderProgram();
 
+/// Whether the kernel takes the decoder's confinement. Asked once; where it does not, decoding goes on unconfined.
+bool decodersAreConfined();
+
 /// A command that `decoderProgram` runs confined.
 std::vector<std::string> confined(std::vector<std::string> command);
 
