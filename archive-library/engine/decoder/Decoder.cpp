@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,19 +115,26 @@ std::string readAllOf(int file)
     return bytes;
 }
 
-/// For tests only: "KIND" or "KIND:PART", where PART is found in the name of the archive or in the arguments.
+/// Whether to crash once the first item is out.
+bool crashesLate = false;
+
+/// For tests only: "KIND:PART:PART...", where each PART is found in the name of the archive, the task or the
+/// arguments.
 void misbehaveIfAsked(const std::vector<std::string> &names)
 {
     const char *fault = std::getenv("VELMO_DECODER_FAULT");
     if (!fault)
         return;
-    const std::string text = fault;
-    const std::string kind = text.substr(0, text.find(':'));
-    const std::string part = text.find(':') == std::string::npos ? "" : text.substr(text.find(':') + 1);
-    if (!part.empty() &&
-        std::ranges::none_of(names, [&](const std::string &name) { return name.find(part) != std::string::npos; }))
-        return;
-    if (kind == "hang") {
+    std::istringstream parts(fault);
+    std::string kind;
+    std::getline(parts, kind, ':');
+    for (std::string part; std::getline(parts, part, ':');) {
+        if (std::ranges::none_of(names, [&](const std::string &name) { return name.find(part) != std::string::npos; }))
+            return;
+    }
+    if (kind == "crash-late") {
+        crashesLate = true;
+    } else if (kind == "hang") {
         for (volatile bool forever = true; forever;) {
         }
     } else if (kind == "crash") {
@@ -186,6 +194,10 @@ void walk(Messages &messages, const Backend &backend, bool withContents, Operati
         } catch (const EntryFailure &failure) {
             messages.sendCode(MessageKind::EntryFailed, failure.code);
         }
+        if (crashesLate) {
+            messages.flush();
+            std::abort();
+        }
     }
     messages.send(MessageKind::Finished, {});
 }
@@ -221,6 +233,8 @@ int decode()
             names.push_back(nameOfDescriptor(int(3 + i)));
             volumes.emplace_back(int(3 + i));
         }
+        constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress"};
+        names.push_back(taskNames[request.task]);
         const Source source = Source::ofDescriptors(std::move(volumes), request.lead);
         const Compressor *compressor =
             request.compressor == DecoderRequest::noCompressor ? nullptr : compressorAt(request.compressor);

@@ -2,95 +2,16 @@
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
+#include "tests/support/Decoders.h"
 
-#include <QDir>
-#include <QtEndian>
+#include <QFileInfo>
 
 #include <atomic>
 #include <csignal>
 #include <future>
 
-#include <sys/wait.h>
-
 using namespace engine;
 using namespace testing;
-
-namespace {
-
-/// A xar whose one file claims twice to be the original of its hard links. Some libarchive releases follow that for
-/// ever inside one header.
-QByteArray loopingXar()
-{
-    const QByteArray toc = R"(<?xml version="1.0" encoding="UTF-8"?><xar><toc><file id="1"><name>a</name>)"
-                           R"(<type link="original">hardlink</type><type link="original">hardlink</type>)"
-                           R"(</file></toc></xar>)";
-    // Qt puts the length in front of the zlib stream.
-    const QByteArray packed = qCompress(toc).mid(4);
-    QByteArray header = "xar!";
-    header.resize(28);
-    qToBigEndian<quint16>(28, header.data() + 4);
-    qToBigEndian<quint16>(1, header.data() + 6);
-    qToBigEndian<quint64>(packed.size(), header.data() + 8);
-    qToBigEndian<quint64>(toc.size(), header.data() + 16);
-    qToBigEndian<quint32>(0, header.data() + 24);
-    return header + packed;
-}
-
-/// Threads and processes come and go while they are looked at.
-QByteArray readIfThere(const QString &path)
-{
-    QFile file(path);
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-/// The decoder children of this process, which the kernel lists by thread.
-std::vector<pid_t> decoders()
-{
-    std::vector<pid_t> found;
-    for (const QString &thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        for (const QByteArray &child : readIfThere("/proc/self/task/" + thread + "/children").split(' ')) {
-            if (!child.trimmed().isEmpty() && readIfThere("/proc/" + child + "/comm").trimmed() == "velmo-decoder")
-                found.push_back(child.toInt());
-        }
-    }
-    return found;
-}
-
-/// Clock ticks that a process has spent on the processor.
-long busyTicksOf(pid_t process)
-{
-    const QByteArray status = readIfThere("/proc/" + QByteArray::number(process) + "/stat");
-    const QList<QByteArray> fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : 0;
-}
-
-/// Waits, within a generous guard, until a decoder child has worked for a while, and gives it.
-pid_t busyDecoder()
-{
-    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-         std::chrono::steady_clock::now() < end; std::this_thread::yield()) {
-        for (const pid_t decoder : decoders()) {
-            if (busyTicksOf(decoder) >= 50)
-                return decoder;
-        }
-    }
-    return -1;
-}
-
-bool hasChildren()
-{
-    return waitpid(-1, nullptr, WNOHANG) != -1;
-}
-
-/// Lets the decoder misbehave, as the test asks, for archives whose names hold "faulty".
-class Fault
-{
-public:
-    explicit Fault(const char *kind) { setenv("VELMO_DECODER_FAULT", (std::string(kind) + ":faulty").c_str(), 1); }
-    ~Fault() { unsetenv("VELMO_DECODER_FAULT"); }
-};
-
-} // namespace
 
 TEST(Decoder, AStopEndsADecoderThatNeverComesBack)
 {
@@ -98,7 +19,7 @@ TEST(Decoder, AStopEndsADecoderThatNeverComesBack)
     shell("seq 1000 >numbers; 7zz a -m0=PPMd faulty.7z numbers >/dev/null");
     // libarchive inside one header, and 7zz listing a format that only it reads.
     for (const bool isLibArchive : {true, false}) {
-        std::optional<Fault> fault;
+        std::optional<DecoderFault> fault;
         if (!isLibArchive)
             fault.emplace("hang");
         Reading reading(isLibArchive ? "loop.xar" : "faulty.7z");
@@ -123,7 +44,7 @@ TEST(Decoder, ADecoderThatDiesEndsOnlyItsOwnJob)
     for (const char *kind : {"crash", "abort", "oom", "kill"}) {
         for (const QString extension : {".tar.xz", ".7z"}) {
             SCOPED_TRACE(kind + extension.toStdString());
-            const Fault fault(kind == std::string("kill") ? "hang" : kind);
+            const DecoderFault fault(kind == std::string("kill") ? "hang" : kind);
             auto killer = std::async(std::launch::async, [kind] {
                 if (kind != std::string("kill"))
                     return true;
