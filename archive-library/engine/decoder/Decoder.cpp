@@ -115,8 +115,15 @@ std::string readAllOf(int file)
     return bytes;
 }
 
-/// Whether to crash once the first item is out.
-bool crashesLate = false;
+[[noreturn]] void hang()
+{
+    for (volatile bool forever = true; forever;) {
+    }
+    std::abort();
+}
+
+/// What to do once the first item is out.
+std::string lateFault;
 
 /// For tests only: "KIND:PART:PART...", where each PART is found in the name of the archive, the task or the
 /// arguments.
@@ -132,11 +139,10 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
         if (std::ranges::none_of(names, [&](const std::string &name) { return name.find(part) != std::string::npos; }))
             return;
     }
-    if (kind == "crash-late") {
-        crashesLate = true;
+    if (kind.ends_with("-late")) {
+        lateFault = kind.substr(0, kind.size() - 5);
     } else if (kind == "hang") {
-        for (volatile bool forever = true; forever;) {
-        }
+        hang();
     } else if (kind == "crash") {
         volatile int *nowhere = nullptr;
         *nowhere = 1;
@@ -194,9 +200,9 @@ void walk(Messages &messages, const Backend &backend, bool withContents, Operati
         } catch (const EntryFailure &failure) {
             messages.sendCode(MessageKind::EntryFailed, failure.code);
         }
-        if (crashesLate) {
+        if (!lateFault.empty()) {
             messages.flush();
-            std::abort();
+            lateFault == "hang" ? hang() : std::abort();
         }
     }
     messages.send(MessageKind::Finished, {});
