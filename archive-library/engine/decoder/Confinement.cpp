@@ -11,6 +11,15 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+// The address sanitizer reserves terabytes of address space for its own bookkeeping, so no limit can apply there.
+#if defined(__SANITIZE_ADDRESS__)
+#define HAS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HAS_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace engine {
 
 namespace {
@@ -69,7 +78,9 @@ bool confine(std::optional<int> program)
 {
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#ifndef HAS_ADDRESS_SANITIZER
     limit(RLIMIT_AS, largestAddressSpace);
+#endif
     limit(RLIMIT_CORE, 0);
     // Pipes are no files, so this stops only writes that the filter would already refuse.
     limit(RLIMIT_FSIZE, 0);
