@@ -1,10 +1,12 @@
 #include "archive-library/engine/io/ChildProcess.h"
+#include "archive-library/engine/io/Input.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
 #include "tests/support/Decoders.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <atomic>
 #include <csignal>
@@ -12,6 +14,25 @@
 
 using namespace engine;
 using namespace testing;
+
+namespace {
+
+/// Has the one LZMA coder of a 7z, whose header is stored plainly, declare a dictionary of 1.5 GB, the largest that
+/// packers offer. A decoder allocates what is declared.
+void declareLargestDictionary(const QString &path)
+{
+    QByteArray bytes = readFile(path);
+    const qsizetype start = 32 + qFromLittleEndian<qint64>(bytes.constData() + 12);
+    const qsizetype size = qFromLittleEndian<qint64>(bytes.constData() + 20);
+    const qsizetype coder = bytes.indexOf(QByteArray("\x03\x01\x01\x05\x5d", 5), start);
+    ASSERT_GE(coder, 0);
+    qToLittleEndian<quint32>(0x60000000, bytes.data() + coder + 5);
+    qToLittleEndian<quint32>(crc32Of(bytes.mid(start, size).toStdString()), bytes.data() + 28);
+    qToLittleEndian<quint32>(crc32Of(bytes.mid(12, 20).toStdString()), bytes.data() + 8);
+    writeFile(path, bytes);
+}
+
+} // namespace
 
 TEST(Decoder, AStopEndsADecoderThatNeverComesBack)
 {
@@ -59,6 +80,24 @@ TEST(Decoder, ADecoderThatDiesEndsOnlyItsOwnJob)
             EXPECT_EQ(readFile("sound/numbers"), readFile("numbers"));
             EXPECT_FALSE(hasChildren());
         }
+    }
+    EXPECT_THAT(readFile("/proc/self/maps").toStdString(), Not(HasSubstr("libarchive")));
+}
+
+TEST(Decoder, ADictionaryOfTheLargestSizeStillDecodes)
+{
+    const QByteArray content = randomBytes(1'000'000);
+    writeFile("small.bin", content);
+    // libarchive reads the plain one, and 7zz the encrypted one.
+    shell("7zz a -m0=LZMA -mhc=off plain.7z small.bin >/dev/null;"
+          "7zz a -m0=LZMA -mhc=off -psecret locked.7z small.bin >/dev/null");
+    for (const QString archive : {"plain.7z", "locked.7z"}) {
+        SCOPED_TRACE(archive.toStdString());
+        declareLargestDictionary(archive);
+        ASSERT_THAT(shell("7zz l -slt -psecret " + archive).toStdString(), HasSubstr("LZMA:1536m"));
+        Reading reading(archive, "secret");
+        EXPECT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(readFile("out/small.bin"), content);
     }
 }
 
