@@ -78,7 +78,9 @@ bool confine(std::optional<int> program)
 {
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-#ifndef HAS_ADDRESS_SANITIZER
+#ifdef HAS_ADDRESS_SANITIZER
+    (void)largestAddressSpace;
+#else
     limit(RLIMIT_AS, largestAddressSpace);
 #endif
     limit(RLIMIT_CORE, 0);
