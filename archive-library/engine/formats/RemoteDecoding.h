@@ -69,6 +69,7 @@ private:
     };
 
     void skipContent();
+    std::string_view received(std::string_view chunk, std::int64_t hole = 0);
 
     std::unique_ptr<Input> m_output;
     MessageReader m_reader;
@@ -78,6 +79,7 @@ private:
     bool m_isContentTaken = false;
     bool m_isContentDone = true;
     bool m_hasEnded = false;
+    std::int64_t m_received = 0;
 };
 
 } // namespace engine

@@ -93,6 +93,7 @@ const Item *RemotePass::next()
             m_item = decodedItem(fields);
             m_hasItem = true;
             m_isContentDone = !m_hasContents;
+            m_received = 0;
             m_isContentTaken = !m_hasContents;
             return &m_item;
         }
@@ -126,6 +127,16 @@ void RemotePass::skipContent()
     }
 }
 
+std::string_view RemotePass::received(std::string_view chunk, std::int64_t hole)
+{
+    const std::int64_t count = hole + std::int64_t(chunk.size());
+    // An item never has more than its size, whatever the child says.
+    if (m_item.size >= 0 && count > m_item.size - m_received)
+        throw Failure{IllegalData};
+    m_received += count;
+    return chunk;
+}
+
 std::int64_t RemotePass::Content::skipHole()
 {
     if (m_hole == 0 && m_chunk.empty())
@@ -152,7 +163,7 @@ void RemotePass::Content::fetch()
         return;
     MessageReader &reader = m_pass.m_reader;
     if (const std::string_view chunk = reader.data(); !chunk.empty()) {
-        m_chunk = chunk;
+        m_chunk = m_pass.received(chunk);
         return;
     }
     for (;;) {
@@ -160,7 +171,7 @@ void RemotePass::Content::fetch()
         switch (message.kind) {
         case MessageKind::Data:
             if (const std::string_view chunk = reader.data(); !chunk.empty()) {
-                m_chunk = chunk;
+                m_chunk = m_pass.received(chunk);
                 return;
             }
             continue;
@@ -169,6 +180,7 @@ void RemotePass::Content::fetch()
             m_hole = std::int64_t(fields.u64());
             if (m_hole < 0)
                 throw Failure{IllegalData};
+            m_pass.received(std::string_view(), m_hole);
             if (m_hole == 0)
                 continue;
             return;

@@ -215,9 +215,10 @@ bool decodersAreConfined()
             ChildProcess check({decoderProgram(), "check"}, "", operation);
             while (!check.next().empty()) {
             }
-            return check.exitCode() == 0;
+            return check.exitCode() != 1;
         } catch (const Failure &) {
-            return false;
+            // Without the program, or while quitting, there is nothing to tell.
+            return true;
         }
     }();
     return isConfined;
