@@ -153,10 +153,10 @@ std::string_view ChildProcess::next()
         m_operation.poll();
     } while (poll(&output, 1, pollIntervalMs) <= 0);
 
-    const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.data(), m_buffer.size()));
+    const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.get(), bufferSize));
     if (size < 0)
         throw Failure{UnknownFailure};
-    return {m_buffer.data(), size_t(size)};
+    return {m_buffer.get(), size_t(size)};
 }
 
 int ChildProcess::exitCode()

@@ -30,7 +30,9 @@ public:
 private:
     const Operation &m_operation;
     Descriptor m_output;
-    Buffer m_buffer{chunkSize};
+    /// Large, so that a child that writes much waits for few turns of its reader.
+    static constexpr size_t bufferSize = 1024 * 1024;
+    std::unique_ptr<char[]> m_buffer{new char[bufferSize]};
     pid_t m_process = -1;
     std::optional<int> m_exitCode;
 };
