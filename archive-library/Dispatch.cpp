@@ -1,10 +1,13 @@
 #include "archive-library/Dispatch.h"
 
+#include "archive-library/Logging.h"
+#include "archive-library/engine/io/ChildProcess.h"
 #include "platform/MainThread.h"
 
 #include <QThreadPool>
 
 #include <atomic>
+#include <mutex>
 #include <shared_mutex>
 
 namespace {
@@ -26,6 +29,15 @@ QThreadPool &jobThreads()
     return threads;
 }
 
+void warnIfDecodersAreUnconfined()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!engine::decodersAreConfined())
+            qCWarning(archiveLog, "The kernel refused the decoders' system call filter; they run without it");
+    });
+}
+
 } // namespace
 
 void safe_dispatch_async_main(std::function<void()> work)
@@ -40,12 +52,16 @@ void safe_dispatch_async_global(std::function<void()> work)
         return;
     }
     const std::shared_lock running(inlineJobs);
+    warnIfDecodersAreUnconfined();
     work();
 }
 
 void dispatchInBackground(std::function<void()> work)
 {
-    jobThreads().start(std::move(work));
+    jobThreads().start([work = std::move(work)] {
+        warnIfDecodersAreUnconfined();
+        work();
+    });
 }
 
 bool isArchiveLibraryBusy()
@@ -57,6 +73,8 @@ void shutDownArchiveLibrary()
 {
     isShuttingDown = true;
     abandonQuestions();
+    // Every job now waits only on code that polls its stop, or on a child that is gone.
+    engine::ChildProcess::stopAll();
     jobThreads().waitForDone();
     const std::unique_lock noneRunning(inlineJobs);
 }

@@ -5,6 +5,7 @@
 #include "archive-library/QNLAWrapper.h"
 #include "archive-library/engine/TextEncodings.h"
 #include "platform/FileTree.h"
+#include "platform/Termination.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,6 +16,9 @@
 #include <limits>
 
 namespace {
+
+/// Whether the work came to an end, as against a signal stopping it.
+bool hasFinished = false;
 
 const QCommandLineOption passwordOption("password-stdin", "Read the password from standard input.");
 const QCommandLineOption encodingOption("encoding", "Answer the encoding question with NAME.", "NAME");
@@ -97,15 +101,17 @@ public:
     static void fail(const char *reason)
     {
         std::fprintf(stderr, "archive-driver: %s\n", reason);
+        hasFinished = true;
         QCoreApplication::exit(1);
     }
 
 private:
     static void succeed(const std::string &output)
     {
-        if (std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0)
+        if (std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0) {
+            hasFinished = true;
             QCoreApplication::exit(0);
-        else
+        } else
             fail("the output could not be written");
     }
 
@@ -139,8 +145,13 @@ int run(const QCommandLineParser &options)
     else
         throw std::runtime_error("wrong arguments; see --help");
 
+    quitOnTerminationSignals();
     const int status = QCoreApplication::exec();
     shutDownArchiveLibrary();
+    if (!hasFinished) {
+        std::fputs("archive-driver: stopped\n", stderr);
+        return 1;
+    }
     return status;
 }
 

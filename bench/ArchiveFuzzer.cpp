@@ -1,6 +1,11 @@
-// Lists and extracts whatever libFuzzer makes up, and aborts when the engine breaks one of its promises.
+// Lists and extracts whatever libFuzzer makes up, and aborts when the engine breaks one of its promises. An input
+// that begins with "DECODER\n" stands for what a decoder child sends instead, which the program must take as
+// warily as an archive: libarchive itself runs in this process here, to be fuzzed along with our code around it.
 
+#include "archive-library/engine/Extraction.h"
 #include "archive-library/engine/Extractor.h"
+#include "archive-library/engine/Operation.h"
+#include "archive-library/engine/formats/RemoteDecoding.h"
 #include "platform/FileTree.h"
 
 #include <cstdlib>
@@ -70,10 +75,50 @@ void listAndExtract(engine::Extractor &extractor, const std::filesystem::path &d
     extractor.extract(second, {destination, true});
 }
 
+/// A backend whose passes read the same messages.
+class Messages final : public engine::Backend
+{
+public:
+    explicit Messages(std::string_view bytes) : m_bytes(bytes) {}
+
+    std::unique_ptr<engine::Pass> start(engine::Operation &operation) const override
+    {
+        return std::make_unique<engine::RemotePass>(std::make_unique<engine::MemoryInput>(m_bytes), true, operation);
+    }
+
+private:
+    std::string m_bytes;
+};
+
+void extractMessages(std::string_view bytes, const std::filesystem::path &destination)
+{
+    Delegate delegate;
+    try {
+        engine::Operation operation(delegate);
+        engine::Names names;
+        const Messages backend(bytes);
+        engine::Extraction(backend, nullptr, names, operation, {destination}).run();
+    } catch (const engine::Failure &) {
+    } catch (const engine::EntryFailure &) {
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {
+    constexpr std::string_view messagesMark = "DECODER\n";
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    if (bytes.starts_with(messagesMark)) {
+        const auto folder = std::filesystem::temp_directory_path() / ("decoder-fuzzer-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        extractMessages(bytes.substr(messagesMark.size()), folder / "out");
+        for (const auto &item : std::filesystem::directory_iterator(folder))
+            require(item.path().filename() == "out", "nothing is written outside");
+        removeTree(folder);
+        return 0;
+    }
+
     const auto folder = std::filesystem::temp_directory_path() / ("archive-fuzzer-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "input", std::ios::binary)

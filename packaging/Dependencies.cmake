@@ -4,6 +4,7 @@
 set(depends
     7zip
     hicolor-icon-theme
+    libseccomp2
     libsecret-1-0
     qt6-image-formats-plugins
     qt6-qpa-plugins

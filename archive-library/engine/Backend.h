@@ -82,6 +82,9 @@ public:
 
     virtual std::unique_ptr<Pass> start(Operation &operation) const = 0;
 
+    /// A pass whose contents nobody reads.
+    virtual std::unique_ptr<Pass> startListing(Operation &operation) const { return start(operation); }
+
     /// The items that a pass will give, where they are known without one.
     virtual const std::vector<Item> *directory() const { return nullptr; }
 

@@ -34,7 +34,7 @@ ResultCode perform(ExtractorDelegate &delegate, Work work)
 ResultCode readItems(const Backend &backend, Operation &operation, std::vector<Item> &items)
 {
     try {
-        const auto pass = backend.start(operation);
+        const auto pass = backend.startListing(operation);
         while (const Item *item = pass->next())
             items.push_back(*item);
         return Success;

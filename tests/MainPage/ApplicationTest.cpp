@@ -11,6 +11,7 @@
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
 #include "preferences/PreferenceWindowController.h"
+#include "tests/support/Decoders.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/PasswordNotes.h"
 #include "tests/support/Screen.h"
@@ -344,4 +345,18 @@ TEST_F(Application, TheMenusShortcutsOutliveTheMainWindowAndQuitWorksOverASheet)
         QTimer::singleShot(0, &prompt, [] { QApplication::exit(EXIT_FAILURE); });
     });
     EXPECT_EQ(QApplication::exec(), EXIT_SUCCESS);
+}
+
+TEST_F(Application, QuittingEndsDecodersWhereverTheyAre)
+{
+    writeFile("work/loop.xar", loopingXar());
+    shell("seq 100000 >numbers; 7zz a -m0=PPMd work/faulty.7z numbers >/dev/null");
+    const DecoderFault fault("hang:-so");
+    const QStringList before = namesIn("work");
+    extract({"work/loop.xar", "work/faulty.7z"});
+    ASSERT_EQ(busyDecoders(2).size(), 2);
+
+    application.applicationWillTerminate();
+    EXPECT_TRUE(decoders().empty());
+    EXPECT_EQ(namesIn("work"), before);
 }

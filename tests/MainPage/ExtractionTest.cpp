@@ -7,6 +7,7 @@
 #include "View Controllers/MainPage/list/FileTable.h"
 #include "archive-library/Dispatch.h"
 #include "platform/Usage.h"
+#include "tests/support/Decoders.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Rows.h"
 
@@ -341,4 +342,19 @@ TEST_F(Extraction, TheCountsOfManyEntriesReachTheMainThreadAsOne)
         questions->unarchiverDidExtracted(wrapper, count, 200'000);
     ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
     EXPECT_THAT(shown, ElementsAre(std::pair(200'000, 200'000)));
+}
+
+TEST_F(Extraction, CancellingEndsTheDecoderAtOnceAndLeavesNothing)
+{
+    writeFile("first.bin", randomBytes(4'000'000));
+    shell("seq 5 >second; bsdtar -cJf work/faulty.tar.xz first.bin second");
+    const DecoderFault fault("hang-late:pass");
+    extract({"work/faulty.tar.xz"});
+    ASSERT_GT(busyDecoder(), 0);
+    ASSERT_TRUE(waitUntil([this] { return statuses() == QList{Status::extracting}; }));
+    clickActionButton(0);
+    EXPECT_TRUE(waitUntil([this] { return statuses() == QList{Status::cancelled}; }));
+    waitForJobs();
+    EXPECT_TRUE(decoders().empty());
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs.zip", "faulty.tar.xz", "locked.zip"));
 }

@@ -1,8 +1,10 @@
 #include "archive-library/Dispatch.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/Jobs.h"
+#include "tests/support/Decoders.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 
 #include <thread>
@@ -255,6 +257,41 @@ TEST(Extraction, ShuttingDownEndsAJobThatWaitsForAnAnswer)
     EXPECT_FALSE(job.finish().success);
 }
 
+TEST(Extraction, ADecoderThatDiesMidwayEndsOnlyItsJobAndLeavesNothing)
+{
+    shell("seq 100000 >first; seq 5 >second; bsdtar -cJf faulty.tar.xz first second; cp faulty.tar.xz sound.tar.xz");
+    const DecoderFault fault("crash-late:pass");
+    ExtractionJob faulty;
+    ExtractionJob sound;
+    faulty.start({.file = "faulty.tar.xz"});
+    sound.start({.file = "sound.tar.xz", .desDir = makeFolder("other")});
+    const auto result = faulty.finish();
+    EXPECT_FALSE(result.success || result.cancelled);
+    EXPECT_EQ(faulty.wrapper->extractError, engine::IllegalData);
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+    ASSERT_TRUE(sound.finish().success);
+    EXPECT_EQ(readFile(sound.result->path + "/first"), readFile("first"));
+}
+
+TEST(Extraction, ShuttingDownEndsDecodersWhereverTheyAre)
+{
+    writeFile("loop.xar", loopingXar());
+    shell("seq 100000 >numbers; 7zz a -m0=PPMd faulty.7z numbers >/dev/null");
+    const DecoderFault fault("hang:-so");
+    ExtractionJob parsing;
+    ExtractionJob extracting;
+    parsing.start({.file = "loop.xar"});
+    extracting.start({.file = "faulty.7z", .desDir = makeFolder("other")});
+    ASSERT_EQ(busyDecoders(2).size(), 2);
+
+    shutDownArchiveLibrary();
+    EXPECT_FALSE(hasChildren());
+    EXPECT_THAT(namesIn("out"), IsEmpty());
+    EXPECT_THAT(namesIn("other"), IsEmpty());
+    EXPECT_FALSE(parsing.finish().success);
+    EXPECT_FALSE(extracting.finish().success);
+}
+
 TEST(Password, IsAskedForOnce)
 {
     writeFile("secret.txt", "the secret");
@@ -282,20 +319,33 @@ TEST(Password, IsAskedForOnce)
 TEST(Password, AppearsInNoCommandLineEnvironmentOrLog)
 {
     writeFile("secret.txt", "the secret");
-    shell("7zz a -mhe -pSesame-1 locked.7z secret.txt");
-    const QByteArray program = shell("command -v 7zz").trimmed();
-    writeFile("spy/7zz", "#!/bin/sh\n{ echo \"$@\"; env; } >>\"${0%/*}/seen\"\nexec " + program + " \"$@\"\n");
-    shell("chmod +x spy/7zz");
-    qputenv("PATH", homePath("spy").toLocal8Bit() + ':' + qgetenv("PATH"));
+    shell("7zz a -pSesame-1 faulty.7z secret.txt");
     QLoggingCategory::setFilterRules("velmo.*=true");
-
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ExtractionJob().run({.file = "locked.7z", .pwd = "Sesame-2"}).success);
-    EXPECT_TRUE(ExtractionJob().run({.file = "locked.7z", .pwd = "Sesame-1"}).success);
-    for (const std::string &seen : {testing::internal::GetCapturedStderr(), readFile("spy/seen").toStdString()}) {
-        EXPECT_THAT(seen, testing::HasSubstr("locked.7z"));
-        EXPECT_THAT(seen, testing::Not(testing::HasSubstr("Sesame")));
+    {
+        // Held where 7zz is about to start with the password.
+        const DecoderFault fault("hang:-so");
+        ExtractionJob job;
+        job.start({.file = "faulty.7z", .pwd = "Sesame-1"});
+        const pid_t decoder = busyDecoder();
+        ASSERT_GT(decoder, 0);
+        const QString process = "/proc/" + QString::number(decoder);
+        const QByteArray commandLine = readFile(process + "/cmdline").replace('\0', ' ');
+        EXPECT_THAT(commandLine.toStdString(), testing::HasSubstr("faulty.7z"));
+        EXPECT_THAT(commandLine.toStdString(), testing::Not(testing::HasSubstr("Sesame")));
+        // Only a user who may trace the decoder can read its environment.
+        QFile environment(process + "/environ");
+        if (environment.open(QFile::ReadOnly)) {
+            EXPECT_THAT(environment.readAll().toStdString(), testing::Not(testing::HasSubstr("Sesame")));
+        }
+        job.wrapper->isStop = true;
+        EXPECT_FALSE(job.finish().success);
     }
+    EXPECT_FALSE(ExtractionJob().run({.file = "faulty.7z", .pwd = "Sesame-2"}).success);
+    EXPECT_TRUE(ExtractionJob().run({.file = "faulty.7z", .pwd = "Sesame-1"}).success);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(logged, testing::HasSubstr("faulty.7z"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("Sesame")));
 }
 
 TEST(Password, SavedOnesAreTriedUntilOneFits)

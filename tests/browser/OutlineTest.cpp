@@ -1,5 +1,6 @@
 #include "browser/FilterViewController.h"
 #include "tests/browser/Browser.h"
+#include "tests/support/Decoders.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -153,4 +154,14 @@ TEST_F(Outline, TheEncodingOfLegacyNamesIsAskedForOnceAndOverTheBrowser)
     EXPECT_TRUE(browser.comesToShow("text"));
     browser.extractAll();
     EXPECT_TRUE(waitUntil([] { return namesIn("out") == QStringList{"表.txt"}; }));
+}
+
+TEST_F(Outline, ClosingWhileTheListingIsStuckEndsItsDecoder)
+{
+    writeFile("loop.xar", loopingXar());
+    Browser browser("loop.xar", Browser::notAtAll);
+    ASSERT_GT(busyDecoder(), 0);
+    browser.close();
+    EXPECT_TRUE(waitUntil([] { return decoders().empty(); }));
+    settle();
 }

@@ -7,12 +7,15 @@
 #include "platform/StandardFolders.h"
 #include "tests/browser/Entries.h"
 #include "tests/browser/XDrag.h"
+#include "tests/support/Decoders.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Screen.h"
 #include "tests/support/XServer.h"
 
 #include <QDialog>
 #include <QLabel>
+
+#include <csignal>
 
 using testing::IsEmpty;
 
@@ -163,4 +166,20 @@ TEST(PreviewProgram, WhatIsDraggedReachesAFileManagerAndOutlivesTheProcess)
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(treeOf(QUrl(files.trimmed()).toLocalFile()), treeOf("docs"));
+}
+
+TEST(PreviewProgram, ClosingWhileTheListingIsStuckEndsTheDecoderAndTheProcess)
+{
+    writeFile("loop.xar", loopingXar());
+    const XServer server;
+    QProcess program;
+    program.start(programPath("QNPreviewExtension"), {"loop.xar"});
+    const std::vector<pid_t> busy = busyDecoders(1, pid_t(program.processId()));
+    ASSERT_EQ(busy.size(), 1);
+    shell(QString("timeout 60 xdotool search --sync --all --onlyvisible --pid %1 --name loop.xar windowraise "
+                  "windowfocus --sync && xdotool key Escape")
+              .arg(program.processId()));
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return kill(busy.front(), 0) != 0; }));
 }

@@ -1,89 +1,25 @@
 #include "archive-library/engine/formats/Compressors.h"
 
 #include "archive-library/engine/Operation.h"
-#include "archive-library/engine/formats/LibArchiveReader.h"
 #include "archive-library/engine/io/Inflate.h"
 
-#include <archive.h>
-
 namespace engine {
-
-struct Compressor
-{
-    std::string_view magic;
-    /// Null for gzip, which we decode ourselves.
-    LibArchiveReader::SetUp setUp;
-    bool marksItsEnd = true;
-};
 
 namespace {
 
 using namespace std::string_view_literals;
 
-template <int (*supportFilter)(archive *)>
-void setUpFilter(archive *reader)
-{
-    supportFilter(reader);
-    archive_read_support_format_raw(reader);
-    archive_read_support_format_empty(reader);
-}
-
 constexpr Compressor compressors[] = {
-    {"\x1f\x8b\x08"sv, nullptr},
-    {"BZh"sv, setUpFilter<archive_read_support_filter_bzip2>},
-    {"\3757zXZ\0"sv, setUpFilter<archive_read_support_filter_xz>},
-    {"\x5d\0\0"sv, setUpFilter<archive_read_support_filter_lzma>},
-    {"\x28\xb5\x2f\xfd"sv, setUpFilter<archive_read_support_filter_zstd>},
-    {"\x50\x2a\x4d\x18"sv, setUpFilter<archive_read_support_filter_zstd>}, // A frame to skip comes first.
-    {"\x04\x22\x4d\x18"sv, setUpFilter<archive_read_support_filter_lz4>},
-    {"\x02\x21\x4c\x18"sv, setUpFilter<archive_read_support_filter_lz4>, false},
-    {"LZIP"sv, setUpFilter<archive_read_support_filter_lzip>},
-    {"\x1f\x9d"sv, setUpFilter<archive_read_support_filter_compress>, false},
-};
-
-class FilterInput final : public Input
-{
-public:
-    FilterInput(std::unique_ptr<SourceInput> input, LibArchiveReader::SetUp setUp, const Operation &operation)
-        : m_packed(*input), m_input(std::move(input)), m_reader(m_input, setUp, operation)
-    {
-        archive_entry *entry = nullptr;
-        const int status = m_reader.readHeader(entry);
-        // Where the filter turns the header down, libarchive would hand the bytes through as they are.
-        if (status < ARCHIVE_OK || archive_filter_count(m_reader.handle()) < 2)
-            throw Failure{IllegalData};
-        m_content = status == ARCHIVE_EOF ? std::make_unique<MemoryInput>("") : m_reader.content(-1);
-    }
-
-    std::string_view next() override
-    {
-        try {
-            const std::string_view chunk = m_content->next();
-            if (chunk.empty())
-                verifyEnd();
-            return chunk;
-        } catch (const EntryFailure &) {
-            throw Failure{IllegalData};
-        }
-    }
-
-private:
-    /// A filter stops in silence at a later stream whose start is damaged or cut short. Only zeros may be left.
-    void verifyEnd()
-    {
-        // The filter of lzip never reads the trailer of an empty stream.
-        constexpr auto emptyLzipTrailer = "\0\0\0\0\0\0\0\0\0\0\0\0\x24\0\0\0\0\0\0\0"sv;
-        m_packed.seek(archive_filter_bytes(m_reader.handle(), -1));
-        for (std::string_view rest; !(rest = m_packed.next()).empty();) {
-            if (rest.find_first_not_of('\0') != std::string_view::npos && rest != emptyLzipTrailer)
-                throw Failure{IllegalData};
-        }
-    }
-
-    SourceInput &m_packed;
-    PortionedInput m_input;
-    LibArchiveReader m_reader;
-    std::unique_ptr<Input> m_content;
+    {"\x1f\x8b\x08"sv, Compressor::Gzip},
+    {"BZh"sv, Compressor::Bzip2},
+    {"\3757zXZ\0"sv, Compressor::Xz},
+    {"\x5d\0\0"sv, Compressor::Lzma},
+    {"\x28\xb5\x2f\xfd"sv, Compressor::Zstd},
+    {"\x50\x2a\x4d\x18"sv, Compressor::Zstd}, // A frame to skip comes first.
+    {"\x04\x22\x4d\x18"sv, Compressor::Lz4},
+    {"\x02\x21\x4c\x18"sv, Compressor::Lz4, false},
+    {"LZIP"sv, Compressor::Lzip},
+    {"\x1f\x9d"sv, Compressor::Compress, false},
 };
 
 class CompressedFilePass final : public Pass
@@ -125,6 +61,16 @@ private:
 
 } // namespace
 
+const Compressor *compressorAt(size_t index)
+{
+    return index < std::size(compressors) ? &compressors[index] : nullptr;
+}
+
+size_t indexOf(const Compressor &compressor)
+{
+    return &compressor - compressors;
+}
+
 const Compressor *compressorOf(std::string_view head)
 {
     for (const Compressor &compressor : compressors) {
@@ -139,12 +85,20 @@ Stream::Stream(const Source &source, const Compressor *compressor, const Operati
 {
     auto packed = std::make_unique<SourceInput>(source);
     m_packed = packed.get();
-    if (!compressor)
+    if (!compressor) {
         m_input = std::move(packed);
-    else if (!compressor->setUp)
+    } else if (compressor->filter == Compressor::Gzip) {
         m_input = gunzipped(std::move(packed));
-    else
-        m_input = std::make_unique<FilterInput>(std::move(packed), compressor->setUp, operation);
+    } else {
+        auto filtered = decompressed(source, std::move(packed), *compressor, operation);
+        m_filtered = filtered.get();
+        m_input = std::move(filtered);
+    }
+}
+
+double Stream::fraction() const
+{
+    return m_filtered ? m_filtered->fraction() : m_packed->fraction();
 }
 
 bool Stream::showsTruncation() const

@@ -5,10 +5,33 @@
 
 namespace engine {
 
-struct Compressor;
+struct Compressor
+{
+    enum Filter { Gzip, Bzip2, Xz, Lzma, Zstd, Lz4, Lzip, Compress };
+
+    std::string_view magic;
+    /// Only gzip is decoded by our own code.
+    Filter filter;
+    bool marksItsEnd = true;
+};
 
 /// The compressor whose files begin like this, or null.
 const Compressor *compressorOf(std::string_view head);
+
+/// Names a compressor to another process.
+size_t indexOf(const Compressor &compressor);
+const Compressor *compressorAt(size_t index);
+
+/// Decoded bytes that know how much of the packed ones lie behind.
+class FilteredInput : public Input
+{
+public:
+    virtual double fraction() const = 0;
+};
+
+/// Any compressor but gzip. In the program a decoder child does this work; that child does it with libarchive.
+std::unique_ptr<FilteredInput> decompressed(const Source &source, std::unique_ptr<SourceInput> packed,
+                                            const Compressor &compressor, const Operation &operation);
 
 /// A source read from its start, through its compressor if it has one. Bad data ends the operation.
 class Stream
@@ -17,7 +40,7 @@ public:
     Stream(const Source &source, const Compressor *compressor, const Operation &operation);
 
     Input &input() const { return *m_input; }
-    double fraction() const { return m_packed->fraction(); }
+    double fraction() const;
 
     /// Whether the compressor would fail if the file were cut short.
     bool showsTruncation() const;
@@ -33,6 +56,7 @@ private:
     const Compressor *m_compressor;
     const Operation &m_operation;
     const SourceInput *m_packed;
+    const FilteredInput *m_filtered = nullptr;
     std::unique_ptr<Input> m_input;
 };
 

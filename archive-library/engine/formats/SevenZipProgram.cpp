@@ -35,7 +35,9 @@ public:
         command.insert(command.begin(), "7zz");
         command.insert(command.end(),
                        {type, "-spd", "--", std::filesystem::absolute(isSplitZip ? files.back() : files.front())});
-        auto process = std::make_unique<ChildProcess>(command, canBePassed(password) ? password + '\n' : "", operation);
+        // The password goes through the standard input, where no other user can see it.
+        auto process = std::make_unique<ChildProcess>(confined(std::move(command)),
+                                                      canBePassed(password) ? password + '\n' : "", operation);
         m_process = process.get();
         m_output = std::make_unique<PortionedInput>(std::move(process));
     }

@@ -4,16 +4,34 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <sstream>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
 namespace engine {
 
 namespace {
+
+/// The children that run, so that quitting can end them all.
+struct Children
+{
+    std::mutex mutex;
+    std::set<pid_t> running;
+    bool isStopped = false;
+};
+
+Children &children()
+{
+    static Children children;
+    return children;
+}
 
 struct Pipe
 {
@@ -32,6 +50,8 @@ struct Pipe
 
 std::string findProgram(const std::string &name)
 {
+    if (name.starts_with('/'))
+        return access(name.c_str(), X_OK) == 0 ? name : throw Failure{NotSupported};
     const char *variable = std::getenv("PATH");
     std::istringstream folders(variable ? variable : "/usr/bin");
     for (std::string folder; std::getline(folders, folder, ':');) {
@@ -42,41 +62,79 @@ std::string findProgram(const std::string &name)
     throw Failure{NotSupported};
 }
 
-/// Runs in the copy of a process with threads, so it makes system calls only.
-[[noreturn]] void become(char *const *arguments, int input, int output, pid_t parent)
+/// A file that holds the input, so that the child may read it at its own pace and no size is too large for it.
+Descriptor fileHolding(std::string_view input)
 {
-    // Names and times then read the same whatever the user's settings.
-    const char *const environment[] = {"LC_ALL=C.UTF-8", "TZ=UTC", nullptr};
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent && dup2(input, STDIN_FILENO) >= 0 &&
-        dup2(output, STDOUT_FILENO) >= 0 && dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO) >= 0)
-        execve(arguments[0], arguments, const_cast<char *const *>(environment));
+    Descriptor file(memfd_create("input", MFD_CLOEXEC));
+    if (!file || !file.write(input) || lseek(file.get(), 0, SEEK_SET) != 0)
+        throw Failure{UnknownFailure};
+    return file;
+}
+
+/// Above every number that the child's descriptors get, so that arranging them overwrites none.
+Descriptor movedAbove(const Descriptor &descriptor, int lowest)
+{
+    Descriptor moved(fcntl(descriptor.get(), F_DUPFD_CLOEXEC, lowest));
+    if (!moved)
+        throw Failure{UnknownFailure};
+    return moved;
+}
+
+/// Runs in the copy of a process with threads, so it makes system calls only.
+[[noreturn]] void become(char *const *arguments, char *const *environment, int input, int output,
+                         const std::vector<int> &descriptors, pid_t parent)
+{
+    bool isArranged = prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent && dup2(input, STDIN_FILENO) >= 0 &&
+                      dup2(output, STDOUT_FILENO) >= 0 &&
+                      dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO) >= 0;
+    for (size_t i = 0; isArranged && i < descriptors.size(); ++i)
+        isArranged = dup2(descriptors[i], int(3 + i)) >= 0;
+    if (isArranged)
+        execve(arguments[0], arguments, environment);
     _exit(127);
 }
 
 } // namespace
 
-ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation)
+ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation,
+                           std::vector<Descriptor> descriptors)
     : m_operation(operation)
 {
     command.front() = findProgram(command.front());
     std::vector<char *> arguments(command.size() + 1);
     for (size_t i = 0; i < command.size(); ++i)
         arguments[i] = command[i].data();
+    // Names and times then read the same whatever the user's settings. Tests may ask the decoder to misbehave.
+    std::vector<std::string> variables = {"LC_ALL=C.UTF-8", "TZ=UTC"};
+    if (const char *fault = std::getenv("VELMO_DECODER_FAULT"))
+        variables.push_back(std::string("VELMO_DECODER_FAULT=") + fault);
+    std::vector<char *> environment(variables.size() + 1);
+    for (size_t i = 0; i < variables.size(); ++i)
+        environment[i] = variables[i].data();
 
-    // Written while we still hold the other end, so that a program that exits early cannot raise SIGPIPE.
-    Pipe toChild;
-    if (!toChild.writing.write(input))
-        throw Failure{UnknownFailure};
-    toChild.writing.close();
-
+    const int lowest = int(3 + descriptors.size());
+    const Descriptor inputFile = movedAbove(fileHolding(input), lowest);
     Pipe fromChild;
     fcntl(fromChild.reading.get(), F_SETPIPE_SZ, 1024 * 1024);
+    const Descriptor outputEnd = movedAbove(fromChild.writing, lowest);
+    fromChild.writing.close();
+    std::vector<Descriptor> moved;
+    std::vector<int> numbers;
+    for (const Descriptor &descriptor : descriptors)
+        numbers.push_back(moved.emplace_back(movedAbove(descriptor, lowest)).get());
+
     const pid_t parent = getpid();
-    m_process = fork();
-    if (m_process < 0)
-        throw Failure{UnknownFailure};
-    if (m_process == 0)
-        become(arguments.data(), toChild.reading.get(), fromChild.writing.get(), parent);
+    {
+        const std::lock_guard lock(children().mutex);
+        if (children().isStopped)
+            throw Failure{Stopped};
+        m_process = fork();
+        if (m_process == 0)
+            become(arguments.data(), environment.data(), inputFile.get(), outputEnd.get(), numbers, parent);
+        if (m_process < 0)
+            throw Failure{UnknownFailure};
+        children().running.insert(m_process);
+    }
     m_output = std::move(fromChild.reading);
 }
 
@@ -95,10 +153,10 @@ std::string_view ChildProcess::next()
         m_operation.poll();
     } while (poll(&output, 1, pollIntervalMs) <= 0);
 
-    const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.data(), m_buffer.size()));
+    const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.get(), bufferSize));
     if (size < 0)
         throw Failure{UnknownFailure};
-    return {m_buffer.data(), size_t(size)};
+    return {m_buffer.get(), size_t(size)};
 }
 
 int ChildProcess::exitCode()
@@ -107,8 +165,70 @@ int ChildProcess::exitCode()
         int status = 0;
         const bool hasExited = TEMP_FAILURE_RETRY(waitpid(m_process, &status, 0)) == m_process && WIFEXITED(status);
         m_exitCode = hasExited ? WEXITSTATUS(status) : -1;
+        const std::lock_guard lock(children().mutex);
+        children().running.erase(m_process);
     }
     return *m_exitCode;
+}
+
+void ChildProcess::stopAll()
+{
+    const std::lock_guard lock(children().mutex);
+    children().isStopped = true;
+    for (const pid_t process : children().running)
+        kill(process, SIGKILL);
+}
+
+std::filesystem::path decoderProgram()
+{
+    static const std::filesystem::path program = [] {
+        constexpr const char *name = "velmo-decoder";
+        Dl_info info{};
+        dladdr(reinterpret_cast<const void *>(&decoderProgram), &info);
+        const bool isInLibrary = info.dli_fname && std::string_view(info.dli_fname).find(".so") != std::string::npos;
+        const std::filesystem::path here =
+            std::filesystem::weakly_canonical(isInLibrary ? info.dli_fname : "/proc/self/exe").parent_path();
+        // Beside the private libraries; from a program, or a test, below the prefix.
+        for (const auto &folder : {here, here / "../lib/velmo-crateon", here / "../../lib/velmo-crateon"}) {
+            if (access((folder / name).c_str(), X_OK) == 0)
+                return std::filesystem::weakly_canonical(folder / name);
+        }
+        return std::filesystem::path(name);
+    }();
+    return program;
+}
+
+bool decodersAreConfined()
+{
+    static const bool isConfined = [] {
+        class Unattended final : public ExtractorDelegate
+        {
+            bool shouldStop() override { return false; }
+            std::string password() override { return {}; }
+            std::string encodingFor(const UndecodedNames &) override { return {}; }
+            bool shouldExtract(const Entry &) override { return false; }
+            void progress(double) override {}
+            void entryFinished(const Entry &, ResultCode) override {}
+        } delegate;
+        const Operation operation(delegate);
+        try {
+            ChildProcess check({decoderProgram(), "check"}, "", operation);
+            while (!check.next().empty()) {
+            }
+            return check.exitCode() != 1;
+        } catch (const Failure &) {
+            // Without the program, or while quitting, there is nothing to tell.
+            return true;
+        }
+    }();
+    return isConfined;
+}
+
+std::vector<std::string> confined(std::vector<std::string> command)
+{
+    command.front() = findProgram(command.front());
+    command.insert(command.begin(), {decoderProgram(), "run"});
+    return command;
 }
 
 } // namespace engine

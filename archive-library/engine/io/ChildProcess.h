@@ -3,16 +3,20 @@
 #include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/io/Input.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace engine {
 
-/// The output of a program, which lives no longer than this object or the thread that made it.
+/// The output of a program, which lives no longer than this object or the thread that made it. A stop of the
+/// operation ends the program at once, wherever it is.
 class ChildProcess final : public Input
 {
 public:
-    /// The program is looked up in `PATH`; its absence is `NotSupported`. `input` is short enough for a pipe to hold.
-    ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation);
+    /// The program is looked up in `PATH` unless its name is absolute; its absence is `NotSupported`. It reads `input`
+    /// as its standard input, and has the descriptors as 3, 4 and so on.
+    ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation,
+                 std::vector<Descriptor> descriptors = {});
     ~ChildProcess() override;
 
     std::string_view next() override;
@@ -20,12 +24,26 @@ public:
     /// After the end of the output. Negative when a signal ended the program.
     int exitCode();
 
+    /// Kills every child and lets none start again. The threads that wait for them see their output end.
+    static void stopAll();
+
 private:
     const Operation &m_operation;
     Descriptor m_output;
-    Buffer m_buffer{chunkSize};
+    /// Large, so that a child that writes much waits for few turns of its reader.
+    static constexpr size_t bufferSize = 1024 * 1024;
+    std::unique_ptr<char[]> m_buffer{new char[bufferSize]};
     pid_t m_process = -1;
     std::optional<int> m_exitCode;
 };
+
+/// Our program that runs third-party decoders confined, found beside the code that calls it.
+std::filesystem::path decoderProgram();
+
+/// Whether the kernel takes the decoder's confinement. Asked once; where it does not, decoding goes on unconfined.
+bool decodersAreConfined();
+
+/// A command that `decoderProgram` runs confined.
+std::vector<std::string> confined(std::vector<std::string> command);
 
 } // namespace engine

@@ -56,6 +56,38 @@ Source Source::spool(Input &input, const Operation &operation)
     return {path, std::move(file)};
 }
 
+std::vector<Descriptor> Source::openVolumes() const
+{
+    std::vector<Descriptor> volumes;
+    volumes.emplace_back(fcntl(m_first->get(), F_DUPFD_CLOEXEC, 0));
+    for (size_t volume = 1; volume < m_files.size(); ++volume)
+        volumes.push_back(m_later ? Descriptor(fcntl((*m_later)[volume - 1].get(), F_DUPFD_CLOEXEC, 0))
+                                  : openForReading(m_files[volume]));
+    if (!std::ranges::all_of(volumes, [](const Descriptor &volume) { return bool(volume); }))
+        throw Failure{InputError};
+    return volumes;
+}
+
+Source Source::ofDescriptors(std::vector<Descriptor> volumes, std::uint64_t lead)
+{
+    if (volumes.empty())
+        throw Failure{InputError};
+    const auto nameOf = [](const Descriptor &volume) { return "/proc/self/fd/" + std::to_string(volume.get()); };
+    Source source(nameOf(volumes.front()), std::move(volumes.front()));
+    if (lead > source.size())
+        throw Failure{InputError};
+    source.m_lead = lead;
+    source.m_starts.back() -= lead;
+    auto later = std::make_shared<std::vector<Descriptor>>();
+    for (size_t volume = 1; volume < volumes.size(); ++volume) {
+        source.m_starts.push_back(source.size() + statusOfFile(volumes[volume]).st_size);
+        source.m_files.push_back(nameOf(volumes[volume]));
+        later->push_back(std::move(volumes[volume]));
+    }
+    source.m_later = std::move(later);
+    return source;
+}
+
 Source Source::after(std::uint64_t count) const
 {
     Source rest = *this;
@@ -83,8 +115,8 @@ size_t Source::read(std::uint64_t offset, char *data, size_t count) const
     size_t done = 0;
     while (done < count && offset < size()) {
         const size_t volume = std::ranges::upper_bound(m_starts, offset) - m_starts.begin() - 1;
-        const Descriptor later = volume == 0 ? Descriptor() : openForReading(m_files[volume]);
-        const int file = volume == 0 ? m_first->get() : later.get();
+        const Descriptor later = volume == 0 || m_later ? Descriptor() : openForReading(m_files[volume]);
+        const int file = volume == 0 ? m_first->get() : m_later ? (*m_later)[volume - 1].get() : later.get();
         const size_t wanted = std::min<std::uint64_t>(count - done, m_starts[volume + 1] - offset);
         const std::uint64_t position = volume == 0 ? m_lead + offset : offset - m_starts[volume];
         const ssize_t got = TEMP_FAILURE_RETRY(pread(file, data + done, wanted, position));

@@ -24,6 +24,12 @@ public:
 
     void append(const std::filesystem::path &volume);
 
+    /// For another process: every volume opened, and how much of the first one lies before the archive.
+    std::vector<Descriptor> openVolumes() const;
+    std::uint64_t lead() const { return m_lead; }
+    /// The same source on the other side. The descriptors are named by their numbers.
+    static Source ofDescriptors(std::vector<Descriptor> volumes, std::uint64_t lead);
+
     const std::vector<std::filesystem::path> &files() const { return m_files; }
     std::uint64_t size() const { return m_starts.back(); }
     std::uint64_t startOfVolume(std::uint64_t index) const;
@@ -40,6 +46,8 @@ private:
 
     /// Only this one stays open: a set may have more volumes than a process has descriptors.
     std::shared_ptr<const Descriptor> m_first;
+    /// The later volumes, where they came open.
+    std::shared_ptr<const std::vector<Descriptor>> m_later;
     std::vector<std::filesystem::path> m_files;
     /// Of every volume, and last the end.
     std::vector<std::uint64_t> m_starts{0};

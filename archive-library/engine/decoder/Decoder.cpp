@@ -1,0 +1,310 @@
+// The decoder child: runs libarchive, or starts 7zz, confined, over the archive's volumes as it got them.
+//
+//   velmo-decoder decode            the request on standard input, the volumes as descriptors 3, 4...;
+//                                   messages on standard output
+//   velmo-decoder run PROGRAM ARG...  starts the program confined, with the same input and output
+//   velmo-decoder check             exits with 0 where the confinement holds
+
+#include "archive-library/engine/Operation.h"
+#include "archive-library/engine/decoder/Confinement.h"
+#include "archive-library/engine/formats/Compressors.h"
+#include "archive-library/engine/formats/DecoderMessages.h"
+#include "archive-library/engine/formats/LibArchiveFormats.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+/// Messages go out in writes of a good size; a write that fails means the program is gone.
+class Messages
+{
+public:
+    ~Messages() { flush(); }
+
+    void send(MessageKind kind, std::string_view body)
+    {
+        m_pending += messageHeader(kind, std::uint32_t(body.size()));
+        m_pending += body;
+        if (m_pending.size() >= flushSize)
+            flush();
+    }
+
+    void sendData(std::string_view bytes, double fraction)
+    {
+        std::string header = messageHeader(MessageKind::Data, std::uint32_t(8 + bytes.size()));
+        appendFraction(header, fraction);
+        m_pending += header;
+        if (bytes.size() < flushSize / 8) {
+            m_pending += bytes;
+            if (m_pending.size() >= flushSize)
+                flush();
+            return;
+        }
+        iovec parts[] = {{m_pending.data(), m_pending.size()}, {const_cast<char *>(bytes.data()), bytes.size()}};
+        writeAll(parts);
+        m_pending.clear();
+    }
+
+    void sendCode(MessageKind kind, ResultCode code)
+    {
+        std::string body;
+        appendNumber(body, code, 4);
+        send(kind, body);
+    }
+
+    void flush()
+    {
+        iovec parts[] = {{m_pending.data(), m_pending.size()}, {nullptr, 0}};
+        writeAll(parts);
+        m_pending.clear();
+    }
+
+private:
+    static constexpr size_t flushSize = 256 * 1024;
+
+    static void writeAll(std::span<iovec> parts)
+    {
+        while (!parts.empty()) {
+            if (parts.front().iov_len == 0) {
+                parts = parts.subspan(1);
+                continue;
+            }
+            const ssize_t written = TEMP_FAILURE_RETRY(writev(STDOUT_FILENO, parts.data(), int(parts.size())));
+            if (written < 0)
+                _exit(2);
+            size_t rest = written;
+            for (; !parts.empty() && rest >= parts.front().iov_len; parts = parts.subspan(1))
+                rest -= parts.front().iov_len;
+            if (!parts.empty()) {
+                parts.front().iov_base = static_cast<char *>(parts.front().iov_base) + rest;
+                parts.front().iov_len -= rest;
+            }
+        }
+    }
+
+    std::string m_pending;
+};
+
+class Unattended final : public ExtractorDelegate
+{
+    bool shouldStop() override { return false; }
+    std::string password() override { return {}; }
+    std::string encodingFor(const UndecodedNames &) override { return {}; }
+    bool shouldExtract(const Entry &) override { return false; }
+    void progress(double) override {}
+    void entryFinished(const Entry &, ResultCode) override {}
+};
+
+std::string readAllOf(int file)
+{
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t got; (got = TEMP_FAILURE_RETRY(read(file, buffer, sizeof buffer))) > 0;)
+        bytes.append(buffer, got);
+    return bytes;
+}
+
+[[noreturn]] void hang()
+{
+    for (volatile bool forever = true; forever;) {
+    }
+    std::abort();
+}
+
+/// What to do once the first item is out.
+std::string lateFault;
+
+/// For tests only: "KIND:PART:PART...", where each PART is found in the name of the archive, the task or the
+/// arguments.
+void misbehaveIfAsked(const std::vector<std::string> &names)
+{
+    const char *fault = std::getenv("VELMO_DECODER_FAULT");
+    if (!fault)
+        return;
+    std::istringstream parts(fault);
+    std::string kind;
+    std::getline(parts, kind, ':');
+    for (std::string part; std::getline(parts, part, ':');) {
+        if (std::ranges::none_of(names, [&](const std::string &name) { return name.find(part) != std::string::npos; }))
+            return;
+    }
+    if (kind.ends_with("-late")) {
+        lateFault = kind.substr(0, kind.size() - 5);
+    } else if (kind == "hang") {
+        hang();
+    } else if (kind == "crash") {
+        volatile int *nowhere = nullptr;
+        *nowhere = 1;
+    } else if (kind == "abort") {
+        std::abort();
+    } else if (kind == "oom") {
+        // The address space runs out long before the memory would.
+        std::vector<std::unique_ptr<char[]>> hoard;
+        for (;;)
+            hoard.emplace_back(new char[64 * 1024 * 1024]);
+    }
+}
+
+std::string nameOfDescriptor(int file)
+{
+    char name[4096];
+    const ssize_t size = readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), name, sizeof name);
+    return size > 0 ? std::string(name, size) : std::string();
+}
+
+void sendContent(Messages &messages, Input &content, const Pass &pass)
+{
+    for (;;) {
+        if (const std::int64_t hole = content.skipHole(); hole > 0) {
+            std::string body;
+            appendNumber(body, hole, 8);
+            messages.send(MessageKind::Hole, body);
+        }
+        const std::string_view chunk = content.next();
+        if (chunk.empty())
+            break;
+        messages.sendData(chunk, pass.fraction());
+    }
+    messages.send(MessageKind::End, {});
+}
+
+void sendItem(Messages &messages, const Item &item, double fraction)
+{
+    std::string body;
+    appendFraction(body, fraction);
+    body += encodedItem(item);
+    messages.send(MessageKind::Item, body);
+}
+
+void walk(Messages &messages, const Backend &backend, bool withContents, Operation &operation)
+{
+    const auto pass = backend.start(operation);
+    while (const Item *item = pass->next()) {
+        sendItem(messages, *item, pass->fraction());
+        if (!withContents)
+            continue;
+        try {
+            const auto content = pass->content();
+            sendContent(messages, *content, *pass);
+        } catch (const EntryFailure &failure) {
+            messages.sendCode(MessageKind::EntryFailed, failure.code);
+        }
+        if (!lateFault.empty()) {
+            messages.flush();
+            lateFault == "hang" ? hang() : std::abort();
+        }
+    }
+    messages.send(MessageKind::Finished, {});
+}
+
+/// Whatever the archive lies beneath, as one item.
+class Decompression final : public Pass
+{
+public:
+    Decompression(const Source &source, const Compressor &compressor, const Operation &operation)
+        : m_stream(source, &compressor, operation)
+    {}
+
+    const Item *next() override { return std::exchange(m_isAtStart, false) ? &m_item : nullptr; }
+    std::unique_ptr<Input> content() override { return std::make_unique<BorrowedInput>(m_stream.input()); }
+    double fraction() const override { return m_stream.fraction(); }
+
+private:
+    Stream m_stream;
+    Item m_item;
+    bool m_isAtStart = true;
+};
+
+int decode()
+{
+    Messages messages;
+    Unattended delegate;
+    Operation operation(delegate);
+    try {
+        const DecoderRequest request = DecoderRequest::decoded(readAllOf(STDIN_FILENO));
+        std::vector<Descriptor> volumes;
+        std::vector<std::string> names;
+        for (std::uint32_t i = 0; i < request.volumeCount; ++i) {
+            names.push_back(nameOfDescriptor(int(3 + i)));
+            volumes.emplace_back(int(3 + i));
+        }
+        constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress"};
+        names.push_back(taskNames[request.task]);
+        const Source source = Source::ofDescriptors(std::move(volumes), request.lead);
+        const Compressor *compressor =
+            request.compressor == DecoderRequest::noCompressor ? nullptr : compressorAt(request.compressor);
+        if (request.compressor != DecoderRequest::noCompressor && !compressor)
+            throw Failure{UnknownFailure};
+        confine();
+        misbehaveIfAsked(names);
+
+        switch (request.task) {
+        case DecoderRequest::Probe: {
+            const char probe = char(probeWithLibArchive(source, compressor, operation));
+            messages.send(MessageKind::Probed, std::string_view(&probe, 1));
+            break;
+        }
+        case DecoderRequest::Pass:
+        case DecoderRequest::Listing:
+            walk(messages, *openWithLibArchive(source, compressor, request.checksums),
+                 request.task == DecoderRequest::Pass, operation);
+            break;
+        case DecoderRequest::Decompress: {
+            if (!compressor)
+                throw Failure{UnknownFailure};
+            Decompression decompression(source, *compressor, operation);
+            decompression.next();
+            sendItem(messages, Item{}, 0);
+            sendContent(messages, *decompression.content(), decompression);
+            messages.send(MessageKind::Finished, {});
+            break;
+        }
+        }
+    } catch (const Failure &failure) {
+        messages.sendCode(MessageKind::Failed, failure.code);
+    } catch (const EntryFailure &failure) {
+        messages.sendCode(MessageKind::Failed, failure.code);
+    } catch (const std::bad_alloc &) {
+        messages.sendCode(MessageKind::Failed, IllegalData);
+    }
+    return 0;
+}
+
+int run(int count, char **arguments)
+{
+    if (count < 1)
+        return 127;
+    const int program = open(arguments[0], O_RDONLY | O_CLOEXEC);
+    if (program < 0)
+        return 127;
+    confine(program);
+    misbehaveIfAsked(std::vector<std::string>(arguments, arguments + count));
+    char *const environment[] = {const_cast<char *>("LC_ALL=C.UTF-8"), const_cast<char *>("TZ=UTC"), nullptr};
+    startConfinedProgram(arguments, environment);
+    return 127;
+}
+
+} // namespace
+
+int main(int count, char **arguments)
+{
+    const std::string_view task = count > 1 ? arguments[1] : "";
+    if (task == "decode")
+        return decode();
+    if (task == "run")
+        return run(count - 2, arguments + 2);
+    if (task == "check")
+        return confine() ? 0 : 1;
+    return 127;
+}

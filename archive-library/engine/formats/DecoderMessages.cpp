@@ -1,0 +1,157 @@
+#include "archive-library/engine/formats/DecoderMessages.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void appendText(std::string &bytes, const std::string &text)
+{
+    appendNumber(bytes, text.size(), 4);
+    bytes += text;
+}
+
+std::string textFrom(Fields &fields)
+{
+    return std::string(fields.bytes(fields.u32()));
+}
+
+enum ItemFlag : std::uint8_t {
+    HasLinkTarget = 1,
+    HasMode = 2,
+    HasModified = 4,
+    IsUnicode = 8,
+    BackslashSeparates = 16,
+    IsEncrypted = 32,
+};
+
+} // namespace
+
+void appendNumber(std::string &bytes, std::uint64_t value, size_t width)
+{
+    for (size_t i = 0; i < width; ++i)
+        bytes += char(value >> (8 * i));
+}
+
+void appendFraction(std::string &bytes, double fraction)
+{
+    appendNumber(bytes, std::bit_cast<std::uint64_t>(fraction), 8);
+}
+
+double fractionFrom(Fields &fields)
+{
+    const double fraction = std::bit_cast<double>(fields.u64());
+    return std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0;
+}
+
+std::string messageHeader(MessageKind kind, std::uint32_t length)
+{
+    std::string header(1, char(kind));
+    appendNumber(header, length, 4);
+    return header;
+}
+
+std::string DecoderRequest::encoded() const
+{
+    std::string bytes;
+    appendNumber(bytes, task, 1);
+    appendNumber(bytes, compressor, 1);
+    appendNumber(bytes, lead, 8);
+    appendNumber(bytes, volumeCount, 4);
+    appendNumber(bytes, checksums.has_value(), 1);
+    if (checksums) {
+        appendNumber(bytes, checksums->size(), 8);
+        for (const Checksum &checksum : *checksums) {
+            appendNumber(bytes, checksum.crc.has_value() | checksum.hash.has_value() << 1, 1);
+            appendNumber(bytes, checksum.crc.value_or(0), 4);
+            if (checksum.hash)
+                bytes.append(checksum.hash->data(), checksum.hash->size());
+        }
+    }
+    return bytes;
+}
+
+DecoderRequest DecoderRequest::decoded(std::string_view bytes)
+{
+    Fields fields(bytes);
+    DecoderRequest request;
+    const std::uint8_t task = fields.u8();
+    if (task > Decompress)
+        throw Failure{UnknownFailure};
+    request.task = Task(task);
+    request.compressor = fields.u8();
+    request.lead = fields.u64();
+    request.volumeCount = fields.u32();
+    if (fields.u8()) {
+        const std::uint64_t count = fields.u64();
+        if (count > fields.remaining())
+            throw Failure{UnknownFailure};
+        request.checksums.emplace();
+        request.checksums->reserve(count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            Checksum &checksum = request.checksums->emplace_back();
+            const std::uint8_t present = fields.u8();
+            const std::uint32_t crc = fields.u32();
+            if (present & 1)
+                checksum.crc = crc;
+            if (present & 2) {
+                const std::string_view hash = fields.bytes(sizeof(Blake2Hash));
+                std::ranges::copy(hash, checksum.hash.emplace().begin());
+            }
+        }
+    }
+    return request;
+}
+
+std::string encodedItem(const Item &item)
+{
+    std::string bytes;
+    const std::uint8_t flags = (item.linkTarget ? HasLinkTarget : 0) | (item.attributes.mode ? HasMode : 0) |
+                               (item.attributes.modified ? HasModified : 0) | (item.isUnicode ? IsUnicode : 0) |
+                               (item.backslashSeparates ? BackslashSeparates : 0) |
+                               (item.isEncrypted ? IsEncrypted : 0);
+    appendNumber(bytes, flags, 1);
+    appendNumber(bytes, std::uint8_t(item.kind), 1);
+    appendText(bytes, item.name);
+    appendText(bytes, item.linkTarget.value_or(""));
+    appendNumber(bytes, item.size, 8);
+    appendNumber(bytes, item.compressedSize, 8);
+    appendNumber(bytes, item.attributes.mode.value_or(0), 4);
+    const timespec modified = item.attributes.modified.value_or(timespec{});
+    appendNumber(bytes, modified.tv_sec, 8);
+    appendNumber(bytes, modified.tv_nsec, 8);
+    return bytes;
+}
+
+Item decodedItem(Fields &fields)
+{
+    Item item;
+    const std::uint8_t flags = fields.u8();
+    const std::uint8_t kind = fields.u8();
+    if (kind > std::uint8_t(Item::Kind::Special))
+        throw Failure{IllegalData};
+    item.kind = Item::Kind(kind);
+    item.name = textFrom(fields);
+    std::string linkTarget = textFrom(fields);
+    if (flags & HasLinkTarget)
+        item.linkTarget = std::move(linkTarget);
+    item.size = std::int64_t(fields.u64());
+    item.compressedSize = std::int64_t(fields.u64());
+    const mode_t mode = fields.u32();
+    if (flags & HasMode)
+        item.attributes.mode = mode & 07777;
+    const timespec modified{time_t(fields.u64()), long(fields.u64())};
+    if ((flags & HasModified) && modified.tv_nsec >= 0 && modified.tv_nsec < 1'000'000'000)
+        item.attributes.modified = modified;
+    item.isUnicode = flags & IsUnicode;
+    item.backslashSeparates = flags & BackslashSeparates;
+    item.isEncrypted = flags & IsEncrypted;
+    if (item.size < -1 || item.compressedSize < -1 || fields.remaining() != 0)
+        throw Failure{IllegalData};
+    return item;
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "archive-library/engine/Backend.h"
+#include "archive-library/engine/io/Fields.h"
+
+#include <string>
+
+// What passes between the program and a decoder child. The child may be under an attacker's control, so the
+// program takes nothing from it on trust: every message is checked for its shape, and its items are items from an
+// archive like any other.
+
+namespace engine {
+
+/// What a decoder child is asked to do.
+struct DecoderRequest
+{
+    enum Task : std::uint8_t { Probe, Pass, Listing, Decompress };
+
+    Task task = Probe;
+    /// Beneath which the archive lies; `noCompressor` for none.
+    std::uint8_t compressor = noCompressor;
+    /// Of the first volume, before the archive begins.
+    std::uint64_t lead = 0;
+    /// Given as descriptors 3, 4 and so on.
+    std::uint32_t volumeCount = 1;
+    std::optional<Checksums> checksums;
+
+    static constexpr std::uint8_t noCompressor = 0xff;
+
+    std::string encoded() const;
+    static DecoderRequest decoded(std::string_view bytes);
+};
+
+/// The child's messages: a kind, a length of four bytes and that many bytes.
+enum class MessageKind : std::uint8_t {
+    Probed = 'P',      ///< How the archive looked: a `Probe`.
+    Item = 'I',        ///< The fraction read, then an item.
+    Data = 'D',        ///< The fraction read, then bytes of the current item.
+    Hole = 'H',        ///< The length of a hole in the current item.
+    End = 'E',         ///< The current item's bytes are complete.
+    EntryFailed = 'X', ///< The current item failed for a result code.
+    Failed = 'F',      ///< The work failed for a result code.
+    Finished = 'Z',    ///< There are no more items, and all is verified.
+};
+
+/// Long enough for any name, and for a chunk with room to spare.
+constexpr std::uint32_t largestMessage = 16 * 1024 * 1024;
+constexpr size_t messageHeaderSize = 5;
+
+std::string messageHeader(MessageKind kind, std::uint32_t length);
+
+void appendNumber(std::string &bytes, std::uint64_t value, size_t width);
+void appendFraction(std::string &bytes, double fraction);
+double fractionFrom(Fields &fields);
+
+std::string encodedItem(const Item &item);
+Item decodedItem(Fields &fields);
+
+} // namespace engine

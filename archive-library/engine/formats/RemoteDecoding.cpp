@@ -1,0 +1,118 @@
+#include "archive-library/engine/formats/RemoteDecoding.h"
+#include "archive-library/engine/Operation.h"
+#include "archive-library/engine/formats/Compressors.h"
+#include "archive-library/engine/formats/DecoderMessages.h"
+#include "archive-library/engine/formats/LibArchiveFormats.h"
+#include "archive-library/engine/io/ChildProcess.h"
+
+// The program's side of the decoders that are not ours: each pass is a child of its own, which ends with it.
+// Nothing here calls libarchive.
+
+namespace engine {
+
+namespace {
+
+DecoderRequest requestFor(DecoderRequest::Task task, const Compressor *compressor)
+{
+    return {.task = task, .compressor = compressor ? std::uint8_t(indexOf(*compressor)) : DecoderRequest::noCompressor};
+}
+
+/// A decoder child at work on the source.
+std::unique_ptr<Input> startDecoder(const Source &source, DecoderRequest request, const Operation &operation)
+{
+    request.lead = source.lead();
+    request.volumeCount = std::uint32_t(source.files().size());
+    return std::make_unique<ChildProcess>(std::vector<std::string>{decoderProgram(), "decode"}, request.encoded(),
+                                          operation, source.openVolumes());
+}
+
+class RemoteFilter final : public FilteredInput
+{
+public:
+    RemoteFilter(const Source &source, const Compressor &compressor, const Operation &operation)
+        : m_pass(startDecoder(source, requestFor(DecoderRequest::Decompress, &compressor), operation), true, operation)
+    {
+        if (!m_pass.next())
+            throw Failure{IllegalData};
+        m_content = m_pass.content();
+    }
+
+    std::string_view next() override
+    {
+        try {
+            const std::string_view chunk = m_content->next();
+            if (chunk.empty() && m_pass.next())
+                throw Failure{IllegalData};
+            return chunk;
+        } catch (const EntryFailure &) {
+            throw Failure{IllegalData};
+        }
+    }
+
+    double fraction() const override { return m_pass.fraction(); }
+
+private:
+    RemotePass m_pass;
+    std::unique_ptr<Input> m_content;
+};
+
+class RemoteBackend final : public Backend
+{
+public:
+    RemoteBackend(Source source, const Compressor *compressor, std::optional<Checksums> checksums)
+        : m_source(std::move(source)), m_compressor(compressor), m_checksums(std::move(checksums))
+    {}
+
+    std::unique_ptr<Pass> start(Operation &operation) const override { return start(DecoderRequest::Pass, operation); }
+
+    std::unique_ptr<Pass> startListing(Operation &operation) const override
+    {
+        return start(DecoderRequest::Listing, operation);
+    }
+
+    std::optional<std::int64_t> itemCount() const override
+    {
+        return m_checksums ? std::optional(std::ssize(*m_checksums)) : std::nullopt;
+    }
+
+private:
+    std::unique_ptr<Pass> start(DecoderRequest::Task task, const Operation &operation) const
+    {
+        DecoderRequest request = requestFor(task, m_compressor);
+        request.checksums = m_checksums;
+        return std::make_unique<RemotePass>(startDecoder(m_source, std::move(request), operation),
+                                            task == DecoderRequest::Pass, operation);
+    }
+
+    Source m_source;
+    const Compressor *m_compressor;
+    std::optional<Checksums> m_checksums;
+};
+
+} // namespace
+
+Probe probeWithLibArchive(const Source &source, const Compressor *compressor, const Operation &operation)
+{
+    const auto output = startDecoder(source, requestFor(DecoderRequest::Probe, compressor), operation);
+    MessageReader reader(*output, operation);
+    const Message message = reader.next();
+    if (message.kind == MessageKind::Failed)
+        throw Failure{MessageReader::codeOf(message.body)};
+    if (message.kind != MessageKind::Probed || message.body.size() != 1 || message.body[0] > char(Probe::Rar))
+        throw Failure{IllegalData};
+    return Probe(message.body[0]);
+}
+
+std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
+                                            std::optional<Checksums> checksums)
+{
+    return std::make_unique<RemoteBackend>(source, compressor, std::move(checksums));
+}
+
+std::unique_ptr<FilteredInput> decompressed(const Source &source, std::unique_ptr<SourceInput>,
+                                            const Compressor &compressor, const Operation &operation)
+{
+    return std::make_unique<RemoteFilter>(source, compressor, operation);
+}
+
+} // namespace engine

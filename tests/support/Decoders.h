@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+#include <sys/types.h>
+
+/// A xar whose one file claims twice to be the original of its hard links. Some libarchive releases follow that for
+/// ever inside one header.
+QByteArray loopingXar();
+
+/// The decoder children of the process, by default this one.
+std::vector<pid_t> decoders(pid_t parent = 0);
+
+/// Waits, within a generous guard, until so many decoder children have been at work for a while, and gives them; none
+/// if they never were. Events are processed meanwhile.
+std::vector<pid_t> busyDecoders(size_t count, pid_t parent = 0);
+pid_t busyDecoder();
+
+/// Whether this process has a child, or one that has not been reaped.
+bool hasChildren();
+
+/// Lets decoder children misbehave as their tests ask, for archives whose names hold "faulty": "hang", "crash",
+/// "abort" or "oom"; "hang-late" or "crash-late" once a pass has sent its first item; and only in tasks ("probe",
+/// "pass", "listing", "decompress") or runs of 7zz whose arguments hold the further parts, such as "hang:-so".
+class DecoderFault
+{
+public:
+    explicit DecoderFault(const std::string &fault);
+    ~DecoderFault();
+};
