@@ -2,6 +2,7 @@
 
 #include "archive-library/engine/Extraction.h"
 #include "archive-library/engine/Operation.h"
+#include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/formats/Detection.h"
 #include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/formats/Zip.h"
@@ -66,16 +67,6 @@ std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names)
     }
     return entries;
 }
-
-class Unattended : public ExtractorDelegate
-{
-    bool shouldStop() override { return false; }
-    std::string password() override { return {}; }
-    std::string encodingFor(const UndecodedNames &) override { return {}; }
-    bool shouldExtract(const Entry &) override { return false; }
-    void progress(double) override {}
-    void entryFinished(const Entry &, ResultCode) override {}
-};
 
 } // namespace
 

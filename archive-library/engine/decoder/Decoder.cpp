@@ -6,6 +6,7 @@
 //   velmo-decoder check             exits with 0 where the confinement holds
 
 #include "archive-library/engine/Operation.h"
+#include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/decoder/Confinement.h"
 #include "archive-library/engine/formats/Compressors.h"
 #include "archive-library/engine/formats/DecoderMessages.h"
@@ -94,16 +95,6 @@ private:
     }
 
     std::string m_pending;
-};
-
-class Unattended final : public ExtractorDelegate
-{
-    bool shouldStop() override { return false; }
-    std::string password() override { return {}; }
-    std::string encodingFor(const UndecodedNames &) override { return {}; }
-    bool shouldExtract(const Entry &) override { return false; }
-    void progress(double) override {}
-    void entryFinished(const Entry &, ResultCode) override {}
 };
 
 std::string readAllOf(int file)

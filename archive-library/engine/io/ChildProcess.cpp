@@ -1,6 +1,7 @@
 #include "archive-library/engine/io/ChildProcess.h"
 
 #include "archive-library/engine/Operation.h"
+#include "archive-library/engine/Unattended.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -201,15 +202,7 @@ std::filesystem::path decoderProgram()
 bool decodersAreConfined()
 {
     static const bool isConfined = [] {
-        class Unattended final : public ExtractorDelegate
-        {
-            bool shouldStop() override { return false; }
-            std::string password() override { return {}; }
-            std::string encodingFor(const UndecodedNames &) override { return {}; }
-            bool shouldExtract(const Entry &) override { return false; }
-            void progress(double) override {}
-            void entryFinished(const Entry &, ResultCode) override {}
-        } delegate;
+        Unattended delegate;
         const Operation operation(delegate);
         try {
             ChildProcess check({decoderProgram(), "check"}, "", operation);
