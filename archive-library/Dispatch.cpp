@@ -61,6 +61,12 @@ void shutDownArchiveLibrary()
     const std::unique_lock noneRunning(inlineJobs);
 }
 
+void restartArchiveLibrary()
+{
+    resumeQuestions();
+    isShuttingDown = false;
+}
+
 bool isArchiveLibraryShuttingDown()
 {
     return isShuttingDown;

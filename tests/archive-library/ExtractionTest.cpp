@@ -210,6 +210,7 @@ TEST(Extraction, ShuttingDownEndsAJobThatWaitsForAnAnswer)
     shutDownArchiveLibrary();
     EXPECT_THAT(namesIn("out"), IsEmpty());
     EXPECT_FALSE(job.finish().success);
+    restartArchiveLibrary();
 }
 
 TEST(Password, IsAskedForOnce)

@@ -56,6 +56,7 @@ TEST(PreviewProgram, ShowsAFileAndAHintForAFolderAndAsksForNoPassword)
         EXPECT_EQ(visibleWindow<QDialog>(), nullptr);
     }
     shutDownArchiveLibrary();
+    restartArchiveLibrary();
 }
 
 TEST(PreviewProgram, ADragWhoseCopiesCannotBeMadeIsReportedAndOffersNothing)
@@ -93,6 +94,7 @@ TEST(PreviewProgram, ADragWhoseCopiesCannotBeMadeIsReportedAndOffersNothing)
         EXPECT_FALSE(isOffered);
     }
     shutDownArchiveLibrary();
+    restartArchiveLibrary();
 }
 
 TEST(PreviewProgram, AStartClearsOnlyFoldersThatHaveLongBeenAbandoned)
@@ -113,6 +115,7 @@ TEST(PreviewProgram, AStartClearsOnlyFoldersThatHaveLongBeenAbandoned)
     const auto name = [](const QString &path) { return path.section('/', -1); };
     EXPECT_THAT(namesIn(parent),
                 testing::UnorderedElementsAre(name(stillOpen.path()), name(justClosed), name(latest.path())));
+    restartArchiveLibrary();
 }
 
 TEST(PreviewProgram, TwoProcessesKeepTheirOwnCachesAndLeaveNothing)
