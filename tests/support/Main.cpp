@@ -69,7 +69,7 @@ public:
 
     void OnTestEnd(const testing::TestInfo &) override
     {
-        // Work that a test started may still write to its home.
+        // Chores that the test left on the pool would otherwise land in the next home.
         QThreadPool::globalInstance()->waitForDone();
     }
 
