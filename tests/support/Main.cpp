@@ -1,4 +1,6 @@
 #include "platform/FileTree.h"
+#include "platform/Localization.h"
+#include "platform/Usage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,6 +67,8 @@ public:
         removeTree(toPath(used));
         QDir().mkdir(m_home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         isolate(m_home);
+        Localization::setLanguage({});
+        Usage::forgetRecordedEvents();
     }
 
     void OnTestEnd(const testing::TestInfo &) override
