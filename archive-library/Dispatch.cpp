@@ -79,6 +79,12 @@ void shutDownArchiveLibrary()
     const std::unique_lock noneRunning(inlineJobs);
 }
 
+void restartArchiveLibrary()
+{
+    resumeQuestions();
+    isShuttingDown = false;
+}
+
 bool isArchiveLibraryShuttingDown()
 {
     return isShuttingDown;

@@ -17,4 +17,6 @@ bool isArchiveLibraryBusy();
 /// For quitting, on the main thread: stops all running work, leaves open questions unanswered, and returns once every
 /// job has removed what it had half made. Jobs started later fail at once.
 void shutDownArchiveLibrary();
+/// For tests, which shut the library down many times in one process, once nothing runs: later jobs work again.
+void restartArchiveLibrary();
 bool isArchiveLibraryShuttingDown();

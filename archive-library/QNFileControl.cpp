@@ -28,7 +28,8 @@ QNFileControl::QNFileControl()
 
 const QNFileControl &QNFileControl::sharedInstance()
 {
-    static const QNFileControl instance;
+    // Never destroyed: workers may still read it while the process exits.
+    static const auto &instance = *new QNFileControl;
     return instance;
 }
 

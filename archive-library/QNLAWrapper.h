@@ -91,7 +91,8 @@ public:
     /// Returns at once on the main thread; on any other thread the work is done before it returns.
     void unarchiveFile(Extraction job);
 
-    /// Returns at once. Fails rather than replace a file at `desPath` or at the name of one of its volumes.
+    /// Returns at once on the main thread; on any other thread the work is done before it returns. Fails rather than
+    /// replace a file at `desPath` or at the name of one of its volumes.
     void archiveZipFile(Compression job);
 
     /// Whether a result is a file, or a folder with a file that is not empty.

@@ -89,7 +89,8 @@ bool compress(const QNLAWrapper::Compression &job, QNLAWrapper &wrapper)
 
 void QNLAWrapper::archiveZipFile(Compression job)
 {
-    dispatchInBackground([self = retain(this), job = std::move(job)]() mutable {
+    // A queued job is on a thread of the library already, which then does the work itself.
+    safe_dispatch_async_global([self = retain(this), job = std::move(job)]() mutable {
         const bool success = compress(job, *self);
         if (!job.compeleteBlock)
             return;

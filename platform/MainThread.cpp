@@ -84,3 +84,11 @@ void abandonQuestions()
     areQuestionsAbandoned = true;
     changed.notify_all();
 }
+
+void resumeQuestions()
+{
+    // What was posted meanwhile must still find the askers gone.
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    const std::lock_guard lock(mutex);
+    areQuestionsAbandoned = false;
+}

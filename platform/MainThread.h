@@ -45,3 +45,5 @@ T askOnMainThread(T ifUnanswered, Ask ask)
 
 /// For quitting, on the main thread: every open and every later question is left unanswered at once.
 void abandonQuestions();
+/// For tests, which quit many times in one process, once no worker waits: later questions are asked again.
+void resumeQuestions();

@@ -30,3 +30,9 @@ QStringList Usage::recordedEvents()
     const std::lock_guard lock(mutex);
     return events;
 }
+
+void Usage::forgetRecordedEvents()
+{
+    const std::lock_guard lock(mutex);
+    events.clear();
+}

@@ -11,5 +11,7 @@ void recordEvent(const QString &name);
 
 /// Oldest first.
 QStringList recordedEvents();
+/// For tests, which run many in one process.
+void forgetRecordedEvents();
 
 } // namespace Usage

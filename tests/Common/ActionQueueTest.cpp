@@ -2,6 +2,7 @@
 #include "Common/operations/QNAsyncExtractionOperation.h"
 #include "Common/operations/QNOperationQueueManager.h"
 #include "Common/settings/QNDefaults.h"
+#include "archive-library/Dispatch.h"
 #include "platform/MainThread.h"
 #include "tests/support/Rows.h"
 #include "tests/support/Support.h"
@@ -31,7 +32,11 @@ struct Questions : QNLAWrapperDelegate
 class ActionQueue : public testing::Test
 {
 protected:
-    void TearDown() override { m_manager.shutDown(); }
+    void TearDown() override
+    {
+        m_manager.shutDown();
+        restartArchiveLibrary();
+    }
 
     OperationQueue &queue() { return m_manager.actionQueue(); }
 

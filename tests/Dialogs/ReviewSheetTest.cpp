@@ -16,6 +16,8 @@ namespace {
 class ReviewSheet : public testing::Test
 {
 protected:
+    void TearDown() override { restartArchiveLibrary(); }
+
     SecureExtractViewController &review(const QString &folder, const QStringList &paths)
     {
         SecureExtractViewController::show(&m_window, paths, homePath(folder), false, [this] {

@@ -255,6 +255,7 @@ TEST(Extraction, ShuttingDownEndsAJobThatWaitsForAnAnswer)
     shutDownArchiveLibrary();
     EXPECT_THAT(namesIn("out"), IsEmpty());
     EXPECT_FALSE(job.finish().success);
+    restartArchiveLibrary();
 }
 
 TEST(Extraction, ADecoderThatDiesMidwayEndsOnlyItsJobAndLeavesNothing)

@@ -61,6 +61,7 @@ TEST(PreviewProgram, ShowsAFileAndAHintForAFolderAndAsksForNoPassword)
         EXPECT_EQ(visibleWindow<QDialog>(), nullptr);
     }
     shutDownArchiveLibrary();
+    restartArchiveLibrary();
 }
 
 TEST(PreviewProgram, ADragWhoseCopiesCannotBeMadeIsReportedAndOffersNothing)
@@ -98,6 +99,7 @@ TEST(PreviewProgram, ADragWhoseCopiesCannotBeMadeIsReportedAndOffersNothing)
         EXPECT_FALSE(isOffered);
     }
     shutDownArchiveLibrary();
+    restartArchiveLibrary();
 }
 
 TEST(PreviewProgram, AStartClearsOnlyFoldersThatHaveLongBeenAbandoned)
@@ -118,6 +120,7 @@ TEST(PreviewProgram, AStartClearsOnlyFoldersThatHaveLongBeenAbandoned)
     const auto name = [](const QString &path) { return path.section('/', -1); };
     EXPECT_THAT(namesIn(parent),
                 testing::UnorderedElementsAre(name(stillOpen.path()), name(justClosed), name(latest.path())));
+    restartArchiveLibrary();
 }
 
 TEST(PreviewProgram, TwoProcessesKeepTheirOwnCachesAndLeaveNothing)

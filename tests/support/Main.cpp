@@ -1,4 +1,6 @@
 #include "platform/FileTree.h"
+#include "platform/Localization.h"
+#include "platform/Usage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,6 +8,10 @@
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <map>
+
+#include <unistd.h>
 
 // Leaks inside the libraries we call: the web engine and its fonts, Qt PDF on a damaged file, and GIO when the keyring
 // is missing.
@@ -43,6 +49,62 @@ void isolate(const QString &home)
     QDir::setCurrent(home);
 }
 
+/// Gives each test an empty home and the environment of the start, as CTest's process per test does, so that a
+/// program of tests also passes when it runs whole. The home keeps its path: the settings and other singletons have
+/// read it.
+class FreshHomes : public testing::EmptyTestEventListener
+{
+public:
+    explicit FreshHomes(QString home) : m_home(std::move(home)), m_environment(environment()) {}
+
+    void OnTestStart(const testing::TestInfo &) override
+    {
+        restoreEnvironment();
+        // Moved aside first, so that whatever the last test left running writes there rather than here.
+        const QString used = m_home + ".used";
+        removeTree(toPath(used));
+        QDir().rename(m_home, used);
+        removeTree(toPath(used));
+        QDir().mkdir(m_home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        isolate(m_home);
+        Localization::setLanguage({});
+        Usage::forgetRecordedEvents();
+    }
+
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        // Chores that the test left on the pool would otherwise land in the next home.
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    using Environment = std::map<QByteArray, QByteArray>;
+
+    static Environment environment()
+    {
+        Environment variables;
+        for (char **entry = environ; *entry; ++entry) {
+            const QByteArray line(*entry);
+            const qsizetype equals = line.indexOf('=');
+            variables.emplace(line.left(equals), line.mid(equals + 1));
+        }
+        return variables;
+    }
+
+    void restoreEnvironment() const
+    {
+        for (const auto &[name, value] : environment()) {
+            if (!m_environment.contains(name))
+                qunsetenv(name.constData());
+        }
+        for (const auto &[name, value] : m_environment)
+            qputenv(name.constData(), value);
+    }
+
+    QString m_home;
+    Environment m_environment;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -57,9 +119,11 @@ int main(int argc, char **argv)
     {
         const QApplication application(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        testing::UnitTest::GetInstance()->listeners().Append(new FreshHomes(home.path()));
         result = RUN_ALL_TESTS();
         QThreadPool::globalInstance()->waitForDone();
     }
+    QDir::setCurrent(QDir::tempPath());
     removeTree(toPath(home.path()));
     return result;
 }

@@ -2,28 +2,61 @@
 
 #include "tests/support/Files.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <stdexcept>
 
-SessionBus::SessionBus()
+namespace {
+
+/// Qt connects to the session bus once per process, so the tests of one program share this daemon. Its socket lies
+/// outside the home, which each test gets anew; the services that it activates are read from the current home.
+class Daemon
 {
-    const QString configuration = writeFile(".run/bus.conf", R"(<busconfig>
+public:
+    Daemon()
+    {
+        const QString configuration = m_folder.filePath("bus.conf");
+        QFile file(configuration);
+        if (!file.open(QFile::WriteOnly))
+            throw std::runtime_error("Cannot write the bus configuration");
+        file.write(QString(R"(<busconfig>
   <type>session</type>
-  <listen>unix:runtime=yes</listen>
-  <servicedir>../.local/share/dbus-1/services</servicedir>
+  <listen>unix:dir=%1</listen>
+  <servicedir>%2</servicedir>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
     <allow own="*"/>
   </policy>
-</busconfig>)");
-    m_daemon.start("dbus-daemon", {"--nofork", "--print-address", "--config-file", configuration});
-    if (!m_daemon.waitForReadyRead(60'000))
-        throw std::runtime_error("dbus-daemon did not start");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_daemon.readLine().trimmed());
-}
+</busconfig>)")
+                       .arg(m_folder.path(), homePath(".local/share/dbus-1/services"))
+                       .toUtf8());
+        file.close();
+        m_process.start("dbus-daemon", {"--nofork", "--print-address", "--config-file", configuration});
+        if (!m_process.waitForReadyRead(60'000))
+            throw std::runtime_error("dbus-daemon did not start");
+        address = m_process.readLine().trimmed();
+    }
 
-SessionBus::~SessionBus()
+    ~Daemon()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    QByteArray address;
+
+private:
+    QTemporaryDir m_folder{QDir::tempPath() + "/velmo-bus-XXXXXX"};
+    QProcess m_process;
+};
+
+} // namespace
+
+SessionBus::SessionBus()
 {
-    m_daemon.terminate();
-    m_daemon.waitForFinished();
+    static Daemon daemon;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.address);
 }

@@ -174,6 +174,7 @@ TEST_F(ArchiveZipFile, IsAbandonedAtShutdown)
     shutDownArchiveLibrary();
     EXPECT_THAT(namesIn("out"), ElementsAre());
     EXPECT_FALSE(outcome());
+    restartArchiveLibrary();
 }
 
 } // namespace
