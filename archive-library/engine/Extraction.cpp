@@ -86,8 +86,10 @@ void Extraction::readArchive()
         }
     } catch (const Failure &failure) {
         // What was read before damage is complete, and may be all that the caller wants.
-        if (failure.code != Stopped)
+        if (failure.code != Stopped) {
             waitForFiles();
+            placePostponed();
+        }
         throw;
     }
     waitForFiles();

@@ -185,3 +185,14 @@ TEST(Names, AStreamIsNamedAlikeWhetherOrNotItWasListed)
     ASSERT_EQ(reading.list(), Success);
     EXPECT_EQ(reading.listed, written);
 }
+
+TEST(Names, AStreamCutShortKeepsWhatCameBeforeTheCutAlsoUnderNamesThatWaited)
+{
+    shell("echo one >$'caf\\xe9'; echo two >b; seq 100000 >c;"
+          "bsdtar --format newc -cf whole $'caf\\xe9' b c; head -c 100000 whole >a.cpio");
+    Reading reading("a.cpio");
+    reading.givenEncoding = "windows-1252";
+    EXPECT_NE(reading.extract(), Success);
+    EXPECT_THAT(treeOf("out"), ElementsAre("b", "café"));
+    EXPECT_EQ(readFile("out/café") + readFile("out/b"), "one\ntwo\n");
+}
