@@ -78,15 +78,18 @@ void Extraction::readArchive()
                 break;
             if (isArchiveRoot(*item))
                 continue;
-            if (m_names.awaitsEncoding(*item))
+            // Paths are given in the archive's order, as a listing gives them, so all after a postponed item wait too.
+            if (!m_postponed.empty() || m_names.awaitsEncoding(*item))
                 postpone(index, *item);
             else if (Entry entry = m_names.entryOf(*item); admit(index, *item, entry))
                 place(*item, entry);
         }
     } catch (const Failure &failure) {
         // What was read before damage is complete, and may be all that the caller wants.
-        if (failure.code != Stopped)
+        if (failure.code != Stopped) {
             waitForFiles();
+            placePostponed();
+        }
         throw;
     }
     waitForFiles();
@@ -190,11 +193,18 @@ void Extraction::writeFile(const Item &item, std::string path, std::function<voi
 
 void Extraction::postpone(size_t index, const Item &item)
 {
-    m_postponedItems.push_back(item);
+    Item &kept = m_postponedItems.emplace_back(item);
     Postponed &postponed = m_postponed.emplace_back(Postponed{index});
     if (item.kind == Kind::File) {
         postponed.provisionalName = Destination::provisionalName();
         writeFile(item, postponed.provisionalName, [&postponed](ResultCode result) { postponed.result = result; });
+    } else if (item.kind == Kind::SymbolicLink && !item.linkTarget) {
+        // The pass moves on, so a target that is content is read now.
+        postponed.result = resultOf([&] { kept.linkTarget = readAll(*m_pass->content(), PATH_MAX); });
+        if (item.isEncrypted)
+            postponed.result = judgeEncrypted(postponed.result, item.size);
+    } else {
+        postponed.result = Success;
     }
 }
 
@@ -206,10 +216,10 @@ void Extraction::placePostponed()
         Postponed &postponed = m_postponed[i];
         Entry entry = m_names.entryOf(item);
         if (admit(postponed.index, item, entry)) {
-            if (item.kind != Kind::File)
-                placeWithoutContent(item, entry);
-            else if (postponed.result != Success)
+            if (postponed.result != Success)
                 finish(entry, postponed.result);
+            else if (item.kind != Kind::File)
+                placeWithoutContent(item, entry);
             else
                 finish(entry, resultOf([&] { destination().publish(postponed.provisionalName, entry.path); }));
         }

@@ -37,7 +37,7 @@ private:
         std::string origin;
     };
 
-    /// An item of a stream whose name cannot be decoded before all names are known.
+    /// An item of a stream whose name, or an earlier item's, cannot be decoded before all names are known.
     struct Postponed
     {
         size_t index;

@@ -169,3 +169,30 @@ TEST(Names, ThatComeOutAlikeAreKeptApartAndListedAsWritten)
         EXPECT_EQ(readFile("chosen/x(1).txt"), "seven");
     }
 }
+
+TEST(Names, AStreamIsNamedAlikeWhetherOrNotItWasListed)
+{
+    // The first of these waits for the encoding and the others do not; the first still keeps the plain name.
+    shell("echo one >$'caf\\xe9'; echo two >café; echo three >'café(1)'; echo four >x; ln x y;"
+          "bsdtar --format newc -cf a.cpio $'caf\\xe9' café 'café(1)' x y");
+    Reading reading("a.cpio");
+    reading.givenEncoding = "windows-1252";
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_EQ(readFile("out/café") + readFile("out/café(1)") + readFile("out/café(1)(1)"), "one\ntwo\nthree\n");
+    EXPECT_EQ(readFile("out/x") + readFile("out/y"), "four\nfour\n");
+
+    const QStringList written = reading.written;
+    ASSERT_EQ(reading.list(), Success);
+    EXPECT_EQ(reading.listed, written);
+}
+
+TEST(Names, AStreamCutShortKeepsWhatCameBeforeTheCutAlsoUnderNamesThatWaited)
+{
+    shell("echo one >$'caf\\xe9'; echo two >b; seq 100000 >c;"
+          "bsdtar --format newc -cf whole $'caf\\xe9' b c; head -c 100000 whole >a.cpio");
+    Reading reading("a.cpio");
+    reading.givenEncoding = "windows-1252";
+    EXPECT_NE(reading.extract(), Success);
+    EXPECT_THAT(treeOf("out"), ElementsAre("b", "café"));
+    EXPECT_EQ(readFile("out/café") + readFile("out/b"), "one\ntwo\n");
+}
