@@ -20,6 +20,20 @@
 #endif
 #endif
 
+#ifdef HAS_ADDRESS_SANITIZER
+// Its leak check at exit runs in a process of its own, which the filter refuses to start; and a fault that it
+// reports must end the decoder as the fault itself would, by a signal, not by an exit code that 7zz uses too.
+extern "C" const char *__asan_default_options()
+{
+    return "detect_leaks=0:abort_on_error=1";
+}
+
+extern "C" const char *__ubsan_default_options()
+{
+    return "abort_on_error=1";
+}
+#endif
+
 namespace engine {
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <span>
 #include <sstream>
 #include <string>
@@ -140,10 +141,15 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
     } else if (kind == "abort") {
         std::abort();
     } else if (kind == "oom") {
-        // The address space runs out long before the memory would.
+        // The address space runs out long before the memory would; where no limit applies to it, as under the
+        // address sanitizer, a bound above the limit ends it the same way.
+        constexpr size_t portion = 64 * 1024 * 1024;
         std::vector<std::unique_ptr<char[]>> hoard;
-        for (;;)
-            hoard.emplace_back(new char[64 * 1024 * 1024]);
+        for (size_t total = 0;; total += portion) {
+            if (total > (size_t(4) << 30))
+                throw std::bad_alloc();
+            hoard.emplace_back(new char[portion]);
+        }
     }
 }
 
