@@ -1,9 +1,12 @@
 #include "platform/FileTree.h"
 #include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/Usage.h"
+#include "platform/widgets/Appearance.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -18,6 +21,15 @@
 extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:libQt6Pdf\nleak:g_malloc0";
+}
+
+// The singletons of libraries that only some programs link. Where one is not linked, the program has nothing of it to
+// forget.
+[[gnu::weak]] void forgetKeyring();
+[[gnu::weak]] void forgetPasswordStore();
+[[gnu::weak]] void forgetGrants();
+namespace DefaultCompressionPassword {
+[[gnu::weak]] void forget();
 }
 
 namespace {
@@ -69,6 +81,14 @@ public:
         isolate(m_home);
         Localization::setLanguage({});
         Usage::forgetRecordedEvents();
+        Log::forgetFile();
+        QApplication::setPalette(m_palette);
+        Appearance::forget();
+        for (void (*forget)() :
+             {forgetKeyring, forgetPasswordStore, forgetGrants, DefaultCompressionPassword::forget}) {
+            if (forget)
+                forget();
+        }
     }
 
     void OnTestEnd(const testing::TestInfo &) override
@@ -103,6 +123,7 @@ private:
 
     QString m_home;
     Environment m_environment;
+    QPalette m_palette = QApplication::palette();
 };
 
 } // namespace
