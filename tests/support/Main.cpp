@@ -1,6 +1,7 @@
 #include "platform/FileTree.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Usage.h"
 #include "platform/widgets/Appearance.h"
 
@@ -82,6 +83,8 @@ public:
         Localization::setLanguage({});
         Usage::forgetRecordedEvents();
         Log::forgetFile();
+        // A test that quit left every later question unanswered.
+        resumeQuestions();
         QApplication::setPalette(m_palette);
         Appearance::forget();
         for (void (*forget)() :
