@@ -24,11 +24,12 @@ extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved
     return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:libQt6Pdf\nleak:g_malloc0";
 }
 
-// The singletons of libraries that only some programs link. Where one is not linked, the program has nothing of it to
-// forget.
+// For the libraries that only some programs link: their singletons, and the archive library, which a test that quit
+// has shut down. Where one is not linked, the program has nothing of it to reset.
 [[gnu::weak]] void forgetKeyring();
 [[gnu::weak]] void forgetPasswordStore();
 [[gnu::weak]] void forgetGrants();
+[[gnu::weak]] void restartArchiveLibrary();
 namespace DefaultCompressionPassword {
 [[gnu::weak]] void forget();
 }
@@ -87,8 +88,8 @@ public:
         resumeQuestions();
         QApplication::setPalette(m_palette);
         Appearance::forget();
-        for (void (*forget)() :
-             {forgetKeyring, forgetPasswordStore, forgetGrants, DefaultCompressionPassword::forget}) {
+        for (void (*forget)() : {forgetKeyring, forgetPasswordStore, forgetGrants, DefaultCompressionPassword::forget,
+                                 restartArchiveLibrary}) {
             if (forget)
                 forget();
         }
