@@ -29,6 +29,8 @@ extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved
 [[gnu::weak]] void forgetKeyring();
 [[gnu::weak]] void forgetPasswordStore();
 [[gnu::weak]] void forgetGrants();
+[[gnu::weak]] void forgetSettings();
+[[gnu::weak]] void forgetServerConfiguration();
 [[gnu::weak]] void restartArchiveLibrary();
 namespace DefaultCompressionPassword {
 [[gnu::weak]] void forget();
@@ -89,7 +91,7 @@ public:
         QApplication::setPalette(m_palette);
         Appearance::forget();
         for (void (*forget)() : {forgetKeyring, forgetPasswordStore, forgetGrants, DefaultCompressionPassword::forget,
-                                 restartArchiveLibrary}) {
+                                 forgetSettings, forgetServerConfiguration, restartArchiveLibrary}) {
             if (forget)
                 forget();
         }
