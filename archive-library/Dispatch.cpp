@@ -82,6 +82,7 @@ void shutDownArchiveLibrary()
 void restartArchiveLibrary()
 {
     resumeQuestions();
+    engine::ChildProcess::allowAll();
     isShuttingDown = false;
 }
 

@@ -15,6 +15,8 @@
 
 #include <future>
 
+#include <dlfcn.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -138,4 +140,17 @@ bool Keyring::run(QKeychain::Job &job, const QString &name)
         m_isUnavailable = true;
     }
     return false;
+}
+
+void forgetKeyring()
+{
+    Keyring::shared().m_isUnavailable = false;
+    // QtKeychain loads the Secret Service client itself, and that client keeps its session for the whole process.
+    waitOnKeyringThread([] {
+        if (void *library = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+            if (auto *disconnect = reinterpret_cast<void (*)()>(dlsym(library, "secret_service_disconnect")))
+                disconnect();
+            dlclose(library);
+        }
+    });
 }

@@ -26,7 +26,12 @@ public:
     bool isUnavailable() const { return m_isUnavailable; }
 
 private:
+    friend void forgetKeyring();
     bool run(QKeychain::Job &job, const QString &name);
 
     std::atomic<bool> m_isUnavailable = false;
 };
+
+/// Forgets the shared keyring's failure and the client's session with the service, whose keyring may have gone, so
+/// that each test starts afresh.
+void forgetKeyring();

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -33,12 +34,15 @@ QString record(QtMsgType type, const QMessageLogContext &context, QString messag
              QString::number(context.line), context.function);
 }
 
+std::mutex fileMutex;
+// Never destroyed: workers may still log while the process exits.
+QFile *file = nullptr;
+
 void writeToFile(const QString &line)
 {
-    // Never destroyed: workers may still log while the process exits.
-    static QFile *const file = createLogFile();
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(fileMutex);
+    if (!file)
+        file = createLogFile();
     if (file->isOpen())
         file->write(line.toUtf8());
 }
@@ -72,4 +76,10 @@ void Log::start()
 QString Log::logFilePath()
 {
     return StandardFolders::caches() + "/velmo.log";
+}
+
+void Log::forgetFile()
+{
+    const std::lock_guard lock(fileMutex);
+    delete std::exchange(file, nullptr);
 }

@@ -13,4 +13,7 @@ void start();
 
 QString logFilePath();
 
+/// Closes the file, so that each test's first line starts one in its own home.
+void forgetFile();
+
 } // namespace Log

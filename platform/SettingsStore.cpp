@@ -51,6 +51,13 @@ void SettingsStore::registerDefault(Setting<bool> setting, bool value)
     m_registeredDefaults.insert(setting.key, value);
 }
 
+void SettingsStore::forgetThisRun()
+{
+    const std::lock_guard lock(m_mutex);
+    m_registeredDefaults.clear();
+    m_unsaved.clear();
+}
+
 QJsonValue SettingsStore::read(const QString &key)
 {
     const std::lock_guard lock(m_mutex);

@@ -49,6 +49,9 @@ public:
     /// Stands in for a stored value while there is none, in this run only.
     void registerDefault(Setting<bool> setting, bool value);
 
+    /// Forgets the registered defaults and the changes that could not be saved, so that each test starts afresh.
+    void forgetThisRun();
+
 private:
     enum class FileState { Sound, Damaged, Unreadable };
 

@@ -61,6 +61,13 @@ QNBookMarkCacher &QNBookMarkCacher::shared()
 
 QNBookMarkCacher::QNBookMarkCacher() : m_bookMarks(storedBookMarks()) {}
 
+void forgetGrants()
+{
+    QNBookMarkCacher &cacher = QNBookMarkCacher::shared();
+    const std::lock_guard lock(cacher.m_mutex);
+    cacher.m_bookMarks = storedBookMarks();
+}
+
 QNBookMarkCacher::BookMarks QNBookMarkCacher::currentBookMarks() const
 {
     const std::lock_guard lock(m_mutex);

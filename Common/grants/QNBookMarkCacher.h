@@ -35,9 +35,13 @@ public:
     void removeBookMark(const QString &path);
 
 private:
+    friend void forgetGrants();
     void removeFirstWithin(const QString &folder);
     void save() const;
 
     mutable std::mutex m_mutex;
     BookMarks m_bookMarks;
 };
+
+/// Drops the shared grants for those in the settings, so that each test starts afresh.
+void forgetGrants();

@@ -46,3 +46,9 @@ void DefaultCompressionPassword::write(const QString &password)
         qWarning("The default compression password lasts for this run only");
     lastKnown = password;
 }
+
+void DefaultCompressionPassword::forget()
+{
+    const std::lock_guard lock(mutex);
+    lastKnown.reset();
+}

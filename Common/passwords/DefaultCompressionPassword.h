@@ -9,4 +9,7 @@ namespace DefaultCompressionPassword {
 QString read();
 void write(const QString &password);
 
+/// Forgets what this run has read or written, so that each test starts afresh.
+void forget();
+
 } // namespace DefaultCompressionPassword

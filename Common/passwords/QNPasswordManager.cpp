@@ -8,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 constexpr auto storeFileName = "/PasswordItems.sqlite";
@@ -29,13 +31,30 @@ bool isCertainlyAbsent(const QString &path)
     return std::filesystem::symlink_status(toPath(path), ignored).type() == std::filesystem::file_type::not_found;
 }
 
+/// The user's store and its manager.
+struct SharedStore
+{
+    QNCoreDataStack stack{StandardFolders::applicationSupport() + storeFileName, Keyring::shared()};
+    QNPasswordManager manager{stack};
+};
+
+std::mutex sharedStoreMutex;
+std::unique_ptr<SharedStore> sharedStore;
+
 } // namespace
 
 QNPasswordManager &QNPasswordManager::shared()
 {
-    static QNCoreDataStack stack(StandardFolders::applicationSupport() + storeFileName, Keyring::shared());
-    static QNPasswordManager manager(stack);
-    return manager;
+    const std::lock_guard lock(sharedStoreMutex);
+    if (!sharedStore)
+        sharedStore = std::make_unique<SharedStore>();
+    return sharedStore->manager;
+}
+
+void forgetPasswordStore()
+{
+    const std::lock_guard lock(sharedStoreMutex);
+    sharedStore.reset();
 }
 
 QNPasswordManager::QNPasswordManager(QNCoreDataStack &stack) : m_stack(stack) {}

@@ -37,3 +37,6 @@ private:
     QNCoreDataStack &m_stack;
     std::mutex m_changeMutex; ///< Makes a lookup and the insert that depends on it one step.
 };
+
+/// Drops the shared manager and its store, so that each test loads the store of its own home.
+void forgetPasswordStore();

@@ -40,6 +40,11 @@ ServerConfigHelper &ServerConfigHelper::shared()
     return helper;
 }
 
+void forgetServerConfiguration()
+{
+    ServerConfigHelper::shared().serverInfo = {};
+}
+
 void ServerConfigHelper::requestServerConfig()
 {
     fetch({Maker::address(Maker::remoteConfiguration), timeOut}, qApp, [this](const FetchReply &reply) {

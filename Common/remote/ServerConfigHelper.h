@@ -32,3 +32,6 @@ public:
 private:
     ServerConfigHelper() = default;
 };
+
+/// Goes back to the built-in configuration, so that each test starts afresh.
+void forgetServerConfiguration();

@@ -20,6 +20,12 @@ SettingsStore &QNDefaults::standardSuite()
     return suite;
 }
 
+void forgetSettings()
+{
+    QNDefaults::standardSuite().forgetThisRun();
+    sharedSuite().forgetThisRun();
+}
+
 QString QNDefaults::defaultLanguage()
 {
     return Localization::systemLanguage();

@@ -55,3 +55,6 @@ std::optional<QList<QUrl>> openedFileURLs();
 void setOpenedFileURLs(const std::optional<QList<QUrl>> &urls);
 
 } // namespace QNDefaults
+
+/// Forgets what the standard and the shared suites hold for this run only, so that each test starts afresh.
+void forgetSettings();

@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 constexpr auto portalService = "org.freedesktop.portal.Desktop";
@@ -33,12 +35,25 @@ bool isDarkPalette(const QPalette &palette)
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
+std::unique_ptr<Appearance> &sharedAppearance()
+{
+    static std::unique_ptr<Appearance> appearance;
+    return appearance;
+}
+
 } // namespace
 
 Appearance &Appearance::shared()
 {
-    static Appearance appearance;
-    return appearance;
+    std::unique_ptr<Appearance> &appearance = sharedAppearance();
+    if (!appearance)
+        appearance.reset(new Appearance);
+    return *appearance;
+}
+
+void Appearance::forget()
+{
+    sharedAppearance().reset();
 }
 
 Appearance::Appearance() : m_paletteIsDark(isDarkPalette(QApplication::palette()))

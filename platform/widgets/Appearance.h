@@ -16,6 +16,8 @@ class Appearance : public QObject
 
 public:
     static Appearance &shared();
+    /// Drops the shared one, so that each test starts afresh with the palette and the environment of its own start.
+    static void forget();
 
     bool isDark() const { return m_override.value_or(m_portalIsDark.value_or(m_paletteIsDark)); }
 

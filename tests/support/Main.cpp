@@ -1,9 +1,13 @@
 #include "platform/FileTree.h"
 #include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/MainThread.h"
 #include "platform/Usage.h"
+#include "platform/widgets/Appearance.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -18,6 +22,18 @@
 extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libQt6WebEngineCore\nleak:libfontconfig\nleak:libQt6Pdf\nleak:g_malloc0";
+}
+
+// For the libraries that only some programs link: their singletons, and the archive library, which a test that quit
+// has shut down. Where one is not linked, the program has nothing of it to reset.
+[[gnu::weak]] void forgetKeyring();
+[[gnu::weak]] void forgetPasswordStore();
+[[gnu::weak]] void forgetGrants();
+[[gnu::weak]] void forgetSettings();
+[[gnu::weak]] void forgetServerConfiguration();
+[[gnu::weak]] void restartArchiveLibrary();
+namespace DefaultCompressionPassword {
+[[gnu::weak]] void forget();
 }
 
 namespace {
@@ -69,6 +85,16 @@ public:
         isolate(m_home);
         Localization::setLanguage({});
         Usage::forgetRecordedEvents();
+        Log::forgetFile();
+        // A test that quit left every later question unanswered.
+        resumeQuestions();
+        QApplication::setPalette(m_palette);
+        Appearance::forget();
+        for (void (*forget)() : {forgetKeyring, forgetPasswordStore, forgetGrants, DefaultCompressionPassword::forget,
+                                 forgetSettings, forgetServerConfiguration, restartArchiveLibrary}) {
+            if (forget)
+                forget();
+        }
     }
 
     void OnTestEnd(const testing::TestInfo &) override
@@ -103,6 +129,7 @@ private:
 
     QString m_home;
     Environment m_environment;
+    QPalette m_palette = QApplication::palette();
 };
 
 } // namespace

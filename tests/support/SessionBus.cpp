@@ -2,11 +2,14 @@
 
 #include "tests/support/Files.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -53,10 +56,26 @@ private:
     QProcess m_process;
 };
 
+/// Gives up the names that this process took in earlier tests, which a process of its own per test would not have.
+void releaseNames()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface *daemon = bus.interface();
+    if (!daemon)
+        return;
+    for (const QString &name : daemon->registeredServiceNames().value()) {
+        if (!name.startsWith(':') && daemon->serviceOwner(name).value() == bus.baseService())
+            daemon->unregisterService(name);
+    }
+}
+
 } // namespace
 
 SessionBus::SessionBus()
 {
+    static bool isStarted = false;
     static Daemon daemon;
     qputenv("DBUS_SESSION_BUS_ADDRESS", daemon.address);
+    if (std::exchange(isStarted, true))
+        releaseNames();
 }

@@ -180,6 +180,12 @@ void ChildProcess::stopAll()
         kill(process, SIGKILL);
 }
 
+void ChildProcess::allowAll()
+{
+    const std::lock_guard lock(children().mutex);
+    children().isStopped = false;
+}
+
 std::filesystem::path decoderProgram()
 {
     static const std::filesystem::path program = [] {

@@ -26,6 +26,8 @@ public:
 
     /// Kills every child and lets none start again. The threads that wait for them see their output end.
     static void stopAll();
+    /// For tests, which stop all many times in one process, once none runs: children may start again.
+    static void allowAll();
 
 private:
     const Operation &m_operation;
