@@ -29,12 +29,15 @@ QThreadPool &jobThreads()
     return threads;
 }
 
+/// Asked beside the first job, which need not wait the start of a child for a line in the log.
 void warnIfDecodersAreUnconfined()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (!engine::decodersAreConfined())
-            qCWarning(archiveLog, "The kernel refused the decoders' system call filter; they run without it");
+        jobThreads().start([] {
+            if (!engine::decodersAreConfined())
+                qCWarning(archiveLog, "The kernel refused the decoders' system call filter; they run without it");
+        });
     });
 }
 

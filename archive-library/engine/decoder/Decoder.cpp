@@ -236,7 +236,7 @@ int decode()
             names.push_back(nameOfDescriptor(int(3 + i)));
             volumes.emplace_back(int(3 + i));
         }
-        constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress"};
+        constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress", "probes"};
         names.push_back(taskNames[request.task]);
         const Source source = Source::ofDescriptors(std::move(volumes), request.lead);
         const Compressor *compressor =
@@ -252,6 +252,11 @@ int decode()
             messages.send(MessageKind::Probed, std::string_view(&probe, 1));
             break;
         }
+        case DecoderRequest::Probes:
+            if (!compressor)
+                throw Failure{UnknownFailure};
+            messages.send(MessageKind::Probed, encodedProbes(probesWithLibArchive(source, *compressor, operation)));
+            break;
         case DecoderRequest::Pass:
         case DecoderRequest::Listing:
             walk(messages, *openWithLibArchive(source, compressor, request.checksums),

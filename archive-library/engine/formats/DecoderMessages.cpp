@@ -1,4 +1,5 @@
 #include "archive-library/engine/formats/DecoderMessages.h"
+#include "archive-library/engine/formats/RemoteDecoding.h"
 
 #include <algorithm>
 #include <bit>
@@ -79,7 +80,7 @@ DecoderRequest DecoderRequest::decoded(std::string_view bytes)
     Fields fields(bytes);
     DecoderRequest request;
     const std::uint8_t task = fields.u8();
-    if (task > Decompress)
+    if (task > Probes)
         throw Failure{UnknownFailure};
     request.task = Task(task);
     request.compressor = fields.u8();
@@ -152,6 +153,34 @@ Item decodedItem(Fields &fields)
     if (item.size < -1 || item.compressedSize < -1 || fields.remaining() != 0)
         throw Failure{IllegalData};
     return item;
+}
+
+std::string encodedProbes(const Probes &probes)
+{
+    std::string bytes;
+    appendNumber(bytes, std::uint8_t(probes.plain), 1);
+    appendNumber(bytes, probes.compressed.has_value(), 1);
+    appendNumber(bytes, probes.compressed ? std::uint32_t(*probes.compressed) : std::uint32_t(probes.compressedFailure),
+                 4);
+    return bytes;
+}
+
+Probes decodedProbes(std::string_view bytes)
+{
+    constexpr auto probeFrom = [](std::uint32_t value) {
+        return value <= std::uint32_t(Probe::Rar) ? Probe(value) : throw Failure{IllegalData};
+    };
+    Fields fields(bytes);
+    Probes probes{.plain = probeFrom(fields.u8())};
+    const std::uint8_t hasCompressed = fields.u8();
+    const std::uint32_t value = fields.u32();
+    if (hasCompressed > 1 || fields.remaining() != 0)
+        throw Failure{IllegalData};
+    if (hasCompressed)
+        probes.compressed = probeFrom(value);
+    else
+        probes.compressedFailure = MessageReader::codeOf(std::string(bytes.substr(2)));
+    return probes;
 }
 
 } // namespace engine

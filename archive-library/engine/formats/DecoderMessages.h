@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive-library/engine/Backend.h"
+#include "archive-library/engine/formats/LibArchiveFormats.h"
 #include "archive-library/engine/io/Fields.h"
 
 #include <string>
@@ -14,7 +15,7 @@ namespace engine {
 /// What a decoder child is asked to do.
 struct DecoderRequest
 {
-    enum Task : std::uint8_t { Probe, Pass, Listing, Decompress };
+    enum Task : std::uint8_t { Probe, Pass, Listing, Decompress, Probes };
 
     Task task = Probe;
     /// Beneath which the archive lies; `noCompressor` for none.
@@ -33,7 +34,7 @@ struct DecoderRequest
 
 /// The child's messages: a kind, a length of four bytes and that many bytes.
 enum class MessageKind : std::uint8_t {
-    Probed = 'P',      ///< How the archive looked: a `Probe`.
+    Probed = 'P',      ///< How the archive looked: a `Probe`, or `Probes` in `encodedProbes`.
     Item = 'I',        ///< The fraction read, then an item.
     Data = 'D',        ///< The fraction read, then bytes of the current item.
     Hole = 'H',        ///< The length of a hole in the current item.
@@ -55,5 +56,8 @@ double fractionFrom(Fields &fields);
 
 std::string encodedItem(const Item &item);
 Item decodedItem(Fields &fields);
+
+std::string encodedProbes(const Probes &probes);
+Probes decodedProbes(std::string_view bytes);
 
 } // namespace engine

@@ -102,7 +102,8 @@ std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &opera
     throw Failure{NotSupported};
 }
 
-std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &compressor, Operation &operation)
+std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &compressor, const Probes &probes,
+                                        Operation &operation)
 {
     const std::string head = headOf(source, &compressor, operation);
     if (startsLikeZip(head) || startsLikeSevenZip(head) || startsLikeRar(head)) {
@@ -110,7 +111,7 @@ std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &
         return startsLikeRar(head) ? openRar(inner, operation).backend : openUncompressed(inner, operation);
     }
     // A program that unpacks itself is wanted as the program.
-    if (!startsLikeProgram(head) && probeWithLibArchive(source, &compressor, operation) == Probe::Readable)
+    if (!startsLikeProgram(head) && probes.beneathCompressor() == Probe::Readable)
         return openWithLibArchive(source, &compressor);
     return openCompressedFile(source, compressor);
 }
@@ -124,9 +125,11 @@ Archive openArchive(const Source &file, Operation &operation)
     if (startsLikeRar(head) && !isReadableTar(source, operation))
         return openRar(file, operation);
     // A tar without the ustar mark too may have a first name that begins like a compressed stream.
-    const Compressor *compressor = compressorOf(head);
-    if (compressor && probeWithLibArchive(source, nullptr, operation) != Probe::Readable)
-        return {openCompressed(source, *compressor, operation), source.files()};
+    if (const Compressor *compressor = compressorOf(head)) {
+        const Probes probes = probesWithLibArchive(source, *compressor, operation);
+        if (probes.plain != Probe::Readable)
+            return {openCompressed(source, *compressor, probes, operation), source.files()};
+    }
     return {openUncompressed(source, operation), source.files()};
 }
 

@@ -306,6 +306,22 @@ Probe probeWithLibArchive(const Source &source, const Compressor *compressor, co
     return status == ARCHIVE_EOF || formatOf(reader) == 0 ? Probe::Unknown : Probe::Damaged;
 }
 
+Probes probesWithLibArchive(const Source &source, const Compressor &compressor, const Operation &operation)
+{
+    Probes probes{.plain = probeWithLibArchive(source, nullptr, operation)};
+    if (probes.plain == Probe::Readable)
+        return probes;
+    try {
+        probes.compressed = probeWithLibArchive(source, &compressor, operation);
+    } catch (const Failure &failure) {
+        // Told only where the compressed look is wanted, as it would have been had it come second.
+        if (failure.code == Stopped)
+            throw;
+        probes.compressedFailure = failure.code;
+    }
+    return probes;
+}
+
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
                                             std::optional<Checksums> checksums)
 {

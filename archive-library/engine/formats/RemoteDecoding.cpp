@@ -103,6 +103,18 @@ Probe probeWithLibArchive(const Source &source, const Compressor *compressor, co
     return Probe(message.body[0]);
 }
 
+Probes probesWithLibArchive(const Source &source, const Compressor &compressor, const Operation &operation)
+{
+    const auto output = startDecoder(source, requestFor(DecoderRequest::Probes, &compressor), operation);
+    MessageReader reader(*output, operation);
+    const Message message = reader.next();
+    if (message.kind == MessageKind::Failed)
+        throw Failure{MessageReader::codeOf(message.body)};
+    if (message.kind != MessageKind::Probed)
+        throw Failure{IllegalData};
+    return decodedProbes(message.body);
+}
+
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
                                             std::optional<Checksums> checksums)
 {
