@@ -131,6 +131,7 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
 
     PreviewCache(archivePath).dropIfStale(m_fingerprint);
     m_listedPaths.clear();
+    m_listedPaths.reserve(entries.size());
     for (const engine::Entry &entry : entries)
         m_listedPaths.emplace(entry.path);
     return std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries));

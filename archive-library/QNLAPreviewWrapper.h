@@ -5,6 +5,7 @@
 #include "archive-library/QNLANormalFileItem.h"
 
 #include <set>
+#include <unordered_set>
 
 class QNLAPreviewWrapper;
 
@@ -77,7 +78,7 @@ private:
     std::mutex m_turn;
     std::unique_ptr<engine::Extractor> m_previewUnarchiver;
     QByteArray m_fingerprint;
-    std::set<std::string, std::less<>> m_listedPaths;
+    std::unordered_set<std::string> m_listedPaths;
 
     std::atomic<bool> m_isStopPreview = false;
     // Extractions are numbered, so that starting one does not take back the stop of the one before.

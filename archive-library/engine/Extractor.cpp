@@ -46,26 +46,39 @@ ResultCode readItems(const Backend &backend, Operation &operation, std::vector<I
     }
 }
 
-/// What an extraction of all the items would write, in the archive's order.
-std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names)
+/// Without `mayMeet`, it starts over with the naming rule's bookkeeping at the first two paths that meet.
+std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names, bool mayMeet)
 {
     std::vector<Entry> entries;
     entries.reserve(items.size());
     EntryPaths paths;
+    if (mayMeet)
+        paths.reserve(items.size());
     std::unordered_map<std::string, size_t> positions;
+    positions.reserve(items.size());
     for (const Item &item : items) {
         if (isArchiveRoot(item))
             continue;
         Entry entry = names.entryOf(item);
-        entry.path = paths.assign(item, std::move(entry.path));
+        if (mayMeet)
+            entry.path = paths.assign(item, std::move(entry.path));
         const auto [position, isNew] = positions.try_emplace(entry.path, entries.size());
         if (isNew)
             entries.push_back(std::move(entry));
+        else if (!mayMeet)
+            return entriesOf(items, names, true);
         // A file given to tar twice is stored the second time as a link to itself, which changes nothing.
         else if (item.kind != Item::Kind::HardLink || names.targetPathOf(item) != entry.path)
             entries[position->second] = std::move(entry);
     }
     return entries;
+}
+
+/// What an extraction of all the items would write, in the archive's order. Where no two paths meet, which is
+/// nearly always, the naming rule would leave each as it is, and its bookkeeping is spared.
+std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names)
+{
+    return entriesOf(items, names, false);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ public:
     /// the later gets a free name; folders merge; an item stored again under the same name takes the earlier's place.
     std::string assign(const Item &item, std::string path);
 
+    /// Room for this many items, so that a long listing does not rehash as it grows.
+    void reserve(size_t items) { m_holders.reserve(items); }
+
     /// The path given to the item stored under this name, when it is not the decoded one.
     const std::string *renamed(const std::string &storedName) const;
 

@@ -121,6 +121,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view in
     fromChild.writing.close();
     std::vector<Descriptor> moved;
     std::vector<int> numbers;
+    moved.reserve(descriptors.size());
+    numbers.reserve(descriptors.size());
     for (const Descriptor &descriptor : descriptors)
         numbers.push_back(moved.emplace_back(movedAbove(descriptor, lowest)).get());
 
