@@ -1,6 +1,7 @@
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 using namespace engine;
@@ -138,10 +139,12 @@ QByteArray tarVariant(const std::vector<std::pair<int, QByteArray>> &fields, con
 }
 
 /// Kinds, modes, sizes, times and bytes, names aside: a name that is not UTF-8 is decoded here, and kept by bsdtar.
-QByteArray contentOf(const QString &folder)
+/// A time from `since` on reads "now": a folder the archive only implies is stamped when it is made, and two
+/// extractions may fall either side of a second.
+QByteArray contentOf(const QString &folder, qint64 since)
 {
-    return shell("cd " + folder +
-                 "; find . -mindepth 1 -printf '%d %y %m %s %Ts\\n' | sort; find . -type f -exec cat {} +");
+    return shell("cd " + folder + "; find . -mindepth 1 -printf '%d %y %m %s %Ts\\n' | awk -v since=" +
+                 QString::number(since) + " '$5 >= since { $5 = \"now\" } 1' | sort; find . -type f -exec cat {} +");
 }
 
 } // namespace
@@ -189,6 +192,7 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         {"zeros up to a whole record", {}, "%06o", false, true, 10240},
     };
     umask(022);
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
     for (const auto &[name, fields, sumFormat, isSigned, keepsNames, size] : variants) {
         SCOPED_TRACE(name);
         QByteArray tar = tarVariant(fields, sumFormat, isSigned);
@@ -199,7 +203,7 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         shell("rm -rf peer; mkdir peer; bsdtar -xf a.tar -C peer");
         Reading reading("a.tar");
         EXPECT_TRUE(reading.extractsCleanly());
-        EXPECT_EQ(contentOf("out"), contentOf("peer"));
+        EXPECT_EQ(contentOf("out", started), contentOf("peer", started));
         if (keepsNames) {
             EXPECT_EQ(reading.written.join('\n').toUtf8() + '\n', shell("bsdtar -tf a.tar | sed 's|/$||' | sort"));
         }
