@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
+#include <thread>
 
 namespace {
 
@@ -29,15 +30,17 @@ QThreadPool &jobThreads()
     return threads;
 }
 
-/// Asked beside the first job, which need not wait the start of a child for a line in the log.
+/// Asked beside the first job, which need not wait the start of a child for a line in the log. A thread of its own
+/// keeps the check out of the jobs' count and out of their pool, which a job's thread would otherwise feed; nothing
+/// waits for it, since a stop ends its child and the statics it reads are never destroyed.
 void warnIfDecodersAreUnconfined()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        jobThreads().start([] {
+        std::thread([] {
             if (!engine::decodersAreConfined())
                 qCWarning(archiveLog, "The kernel refused the decoders' system call filter; they run without it");
-        });
+        }).detach();
     });
 }
 

@@ -11,12 +11,20 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// The address sanitizer reserves terabytes of address space for its own bookkeeping, so no limit can apply there.
+// The address and thread sanitizers reserve terabytes of address space for their own bookkeeping, so no limit can
+// apply there.
 #if defined(__SANITIZE_ADDRESS__)
 #define HAS_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define HAS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define HAS_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define HAS_THREAD_SANITIZER 1
 #endif
 #endif
 
@@ -92,7 +100,7 @@ bool confine(std::optional<int> program)
 {
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-#ifdef HAS_ADDRESS_SANITIZER
+#if defined(HAS_ADDRESS_SANITIZER) || defined(HAS_THREAD_SANITIZER)
     (void)largestAddressSpace;
 #else
     limit(RLIMIT_AS, largestAddressSpace);

@@ -28,10 +28,11 @@ struct Children
     bool isStopped = false;
 };
 
+// Never destroyed: a pool thread may still start or stop a child while the statics go at exit.
 Children &children()
 {
-    static Children children;
-    return children;
+    static auto *children = new Children;
+    return *children;
 }
 
 struct Pipe
@@ -190,7 +191,8 @@ void ChildProcess::allowAll()
 
 std::filesystem::path decoderProgram()
 {
-    static const std::filesystem::path program = [] {
+    // Never destroyed, for the same reason as the children.
+    static const auto *program = new std::filesystem::path([] {
         constexpr const char *name = "velmo-decoder";
         Dl_info info{};
         dladdr(reinterpret_cast<const void *>(&decoderProgram), &info);
@@ -203,8 +205,8 @@ std::filesystem::path decoderProgram()
                 return std::filesystem::weakly_canonical(folder / name);
         }
         return std::filesystem::path(name);
-    }();
-    return program;
+    }());
+    return *program;
 }
 
 bool decodersAreConfined()
