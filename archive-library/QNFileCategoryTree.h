@@ -18,6 +18,8 @@ public:
     /// The top-level items, in the archive's order.
     const QNLAArchiveFileItem::Items &getItemArray() const { return m_topLevel; }
     qsizetype itemCount() const { return std::ssize(m_items); }
+    /// Every entry as it was listed, resource forks included.
+    const std::vector<engine::Entry> &entries() const { return m_entries; }
 
     /// The item at a path; null when there is none.
     const QNLAArchiveFileItem *getCategory(const QString &path) const;

@@ -130,11 +130,8 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
     }
 
     PreviewCache(archivePath).dropIfStale(m_fingerprint);
-    m_listedPaths.clear();
-    m_listedPaths.reserve(entries.size());
-    for (const engine::Entry &entry : entries)
-        m_listedPaths.emplace(entry.path);
-    return std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries));
+    m_listing = std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries));
+    return m_listing;
 }
 
 bool QNLAPreviewWrapper::openArchive(const QString &archivePath, Run &run)
@@ -196,8 +193,8 @@ bool QNLAPreviewWrapper::extract(const QString &archivePath, Run &run)
     // Damage behind all that was chosen, as in an archive cut short, costs none of it.
     const auto isWritten = [&](const std::string &path) { return !run.isChosen(path) || run.written.contains(path); };
     const std::set unaffected = {engine::Success, engine::OutputError, engine::Stopped, engine::WrongPassword};
-    if (!unaffected.contains(result) && run.failure == engine::Success && !run.written.empty() &&
-        std::ranges::all_of(m_listedPaths, isWritten))
+    if (!unaffected.contains(result) && run.failure == engine::Success && !run.written.empty() && m_listing &&
+        std::ranges::all_of(m_listing->entries(), isWritten, &engine::Entry::path))
         result = engine::Success;
     extractError = result == engine::Success || run.failure == engine::WrongPassword ? run.failure : result;
 

@@ -5,7 +5,6 @@
 #include "archive-library/QNLANormalFileItem.h"
 
 #include <set>
-#include <unordered_set>
 
 class QNLAPreviewWrapper;
 
@@ -74,11 +73,12 @@ private:
     bool extract(const QString &archivePath, Run &run);
     QByteArray currentFingerprint() const;
 
-    /// Held for the whole of a listing or an extraction; guards the two members below.
+    /// Held for the whole of a listing or an extraction; guards the three members below.
     std::mutex m_turn;
     std::unique_ptr<engine::Extractor> m_previewUnarchiver;
     QByteArray m_fingerprint;
-    std::unordered_set<std::string> m_listedPaths;
+    /// The last listing, whose entries tell what damage behind them spares.
+    Listing m_listing;
 
     std::atomic<bool> m_isStopPreview = false;
     // Extractions are numbered, so that starting one does not take back the stop of the one before.

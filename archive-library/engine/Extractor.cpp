@@ -46,27 +46,23 @@ ResultCode readItems(const Backend &backend, Operation &operation, std::vector<I
     }
 }
 
-/// Without `mayMeet`, it starts over with the naming rule's bookkeeping at the first two paths that meet.
-std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names, bool mayMeet)
+/// With the naming rule: a later item under a path already given takes its place.
+std::vector<Entry> entriesWhereSomeMeet(const std::vector<Item> &items, const Names &names)
 {
     std::vector<Entry> entries;
     entries.reserve(items.size());
     EntryPaths paths;
-    if (mayMeet)
-        paths.reserve(items.size());
+    paths.reserve(items.size());
     std::unordered_map<std::string, size_t> positions;
     positions.reserve(items.size());
     for (const Item &item : items) {
         if (isArchiveRoot(item))
             continue;
         Entry entry = names.entryOf(item);
-        if (mayMeet)
-            entry.path = paths.assign(item, std::move(entry.path));
+        entry.path = paths.assign(item, std::move(entry.path));
         const auto [position, isNew] = positions.try_emplace(entry.path, entries.size());
         if (isNew)
             entries.push_back(std::move(entry));
-        else if (!mayMeet)
-            return entriesOf(items, names, true);
         // A file given to tar twice is stored the second time as a link to itself, which changes nothing.
         else if (item.kind != Item::Kind::HardLink || names.targetPathOf(item) != entry.path)
             entries[position->second] = std::move(entry);
@@ -78,7 +74,19 @@ std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names,
 /// nearly always, the naming rule would leave each as it is, and its bookkeeping is spared.
 std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names)
 {
-    return entriesOf(items, names, false);
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    for (const Item &item : items) {
+        if (!isArchiveRoot(item))
+            entries.push_back(names.entryOf(item));
+    }
+    // Sorted views find a meeting without a copy of every path.
+    std::vector<std::string_view> sorted(entries.size());
+    std::ranges::transform(entries, sorted.begin(), [](const Entry &entry) { return std::string_view(entry.path); });
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) != sorted.end())
+        return entriesWhereSomeMeet(items, names);
+    return entries;
 }
 
 } // namespace
