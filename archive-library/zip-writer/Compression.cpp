@@ -52,12 +52,18 @@ libdeflate_compressor &threadCompressor(int level)
     return *compressor;
 }
 
+/// libdeflate's whole stream of `plain`; empty when it would take more than `room` bytes.
+std::string deflated(const std::string &plain, libdeflate_compressor &compressor, size_t room)
+{
+    std::string packed(room, '\0');
+    packed.resize(libdeflate_deflate_compress(&compressor, plain.data(), plain.size(), packed.data(), packed.size()));
+    return packed;
+}
+
 /// A file of one piece, stored when deflate would not make it smaller.
 Piece compressWhole(const std::string &plain, int level)
 {
-    std::string packed(plain.size(), '\0');
-    packed.resize(libdeflate_deflate_compress(&threadCompressor(level), plain.data(), plain.size(), packed.data(),
-                                              packed.size()));
+    std::string packed = deflated(plain, threadCompressor(level), plain.size());
     if (packed.empty() || packed.size() == plain.size())
         return stored(plain);
     return pieceOf(plain, Method::Deflated, std::move(packed));
@@ -68,8 +74,7 @@ Piece compressWhole(const std::string &plain, int level)
 Piece compressStretch(const std::string &plain, bool isLast, int level)
 {
     libdeflate_compressor &compressor = threadCompressor(level);
-    std::string packed(libdeflate_deflate_compress_bound(&compressor, plain.size()), '\0');
-    packed.resize(libdeflate_deflate_compress(&compressor, plain.data(), plain.size(), packed.data(), packed.size()));
+    std::string packed = deflated(plain, compressor, libdeflate_deflate_compress_bound(&compressor, plain.size()));
     if (packed.empty())
         throw std::runtime_error("compression failed");
     if (!isLast)
