@@ -213,19 +213,13 @@ std::vector<Item> readZipLocalHeaders(const Source &source, const Operation &ope
         if (variable.size() < size_t(nameSize) + extraSize)
             break;
 
-        Fields extra(std::string_view(variable).substr(nameSize));
-        while (extra.remaining() >= 4) {
-            const std::uint16_t id = extra.u16();
-            const std::uint16_t length = extra.u16();
-            if (length > extra.remaining())
-                break;
-            Fields field(extra.bytes(length));
+        forEachExtraField(Fields(std::string_view(variable).substr(nameSize)), [&](std::uint16_t id, Fields field) {
             constexpr std::uint16_t zip64 = 1;
             if (id == zip64 && size == maximal32 && field.remaining() >= 8)
                 size = field.u64();
             if (id == zip64 && compressedSize == maximal32 && field.remaining() >= 8)
                 compressedSize = field.u64();
-        }
+        });
         // Where the sizes follow the data, only the data itself would tell where it ends.
         const std::string name = variable.substr(0, nameSize);
         const bool isFolder = name.ends_with('/');

@@ -188,14 +188,7 @@ CentralHeader::CentralHeader(Fields &directory)
     m_attributes = fixed.skip(2).u32();
     m_offset = fixed.u32();
 
-    // Some writers pad the fields, so a last one that does not fit is no damage.
-    while (extra.remaining() >= 4) {
-        const std::uint16_t id = extra.u16();
-        const std::uint16_t size = extra.u16();
-        if (size > extra.remaining())
-            break;
-        readExtraField(id, Fields(extra.bytes(size)));
-    }
+    forEachExtraField(extra, [this](std::uint16_t id, Fields data) { readExtraField(id, data); });
     if (m_size > INT64_MAX || m_compressedSize > INT64_MAX)
         throw Failure{IllegalData};
 }

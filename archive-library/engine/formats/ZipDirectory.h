@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive-library/engine/Backend.h"
+#include "archive-library/engine/io/Fields.h"
 #include "archive-library/engine/io/Source.h"
 
 // The central directory of a zip. minizip cannot read that of a split zip, nor say where an AES entry's data lies.
@@ -44,6 +45,20 @@ struct ZipDirectoryPlace
 };
 
 bool startsLikeZip(std::string_view head);
+
+/// Hands each extra field of a header to `read`, as its id and its data. Some writers pad the fields, so a last one
+/// that does not fit ends the walk and is no damage.
+template <typename Read>
+void forEachExtraField(Fields extra, Read read)
+{
+    while (extra.remaining() >= 4) {
+        const std::uint16_t id = extra.u16();
+        const std::uint16_t size = extra.u16();
+        if (size > extra.remaining())
+            return;
+        read(id, Fields(extra.bytes(size)));
+    }
+}
 
 /// How many volumes come before this file, if it ends as a zip does.
 std::optional<std::uint32_t> precedingZipVolumes(const Source &file);
