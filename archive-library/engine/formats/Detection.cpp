@@ -28,10 +28,15 @@ bool isTar(const Source &source)
     return source.hasAt(257, "ustar") && !startsLikeZip(source.read(0, headSize));
 }
 
+bool isReadableByLibArchive(const Source &source, const Operation &operation)
+{
+    return probeWithLibArchive(source, nullptr, operation) == Probe::Readable;
+}
+
 /// Whether the ustar mark and libarchive both see a tar, whose first name may begin like any other format.
 bool isReadableTar(const Source &source, const Operation &operation)
 {
-    return isTar(source) && probeWithLibArchive(source, nullptr, operation) == Probe::Readable;
+    return isTar(source) && isReadableByLibArchive(source, operation);
 }
 
 /// The code that unpacks a 7z holds the signature too, but not the CRC after it.
@@ -81,7 +86,7 @@ std::unique_ptr<Backend> openUncompressed(const Source &source, Operation &opera
             return zip;
         if (!startsLikeProgram(head)) {
             // Or a tar whose first name begins as a zip does.
-            if (probeWithLibArchive(source, nullptr, operation) == Probe::Readable)
+            if (isReadableByLibArchive(source, operation))
                 return openWithLibArchive(source, nullptr);
             throw Failure{IllegalData};
         }

@@ -89,30 +89,32 @@ private:
     std::optional<Checksums> m_checksums;
 };
 
-} // namespace
-
-Probe probeWithLibArchive(const Source &source, const Compressor *compressor, const Operation &operation)
+/// What a probing child found, which is its one message.
+std::string probed(const Source &source, DecoderRequest request, const Operation &operation)
 {
-    const auto output = startDecoder(source, requestFor(DecoderRequest::Probe, compressor), operation);
+    const auto output = startDecoder(source, std::move(request), operation);
     MessageReader reader(*output, operation);
-    const Message message = reader.next();
-    if (message.kind == MessageKind::Failed)
-        throw Failure{MessageReader::codeOf(message.body)};
-    if (message.kind != MessageKind::Probed || message.body.size() != 1 || message.body[0] > char(Probe::Rar))
-        throw Failure{IllegalData};
-    return Probe(message.body[0]);
-}
-
-Probes probesWithLibArchive(const Source &source, const Compressor &compressor, const Operation &operation)
-{
-    const auto output = startDecoder(source, requestFor(DecoderRequest::Probes, &compressor), operation);
-    MessageReader reader(*output, operation);
-    const Message message = reader.next();
+    Message message = reader.next();
     if (message.kind == MessageKind::Failed)
         throw Failure{MessageReader::codeOf(message.body)};
     if (message.kind != MessageKind::Probed)
         throw Failure{IllegalData};
-    return decodedProbes(message.body);
+    return std::move(message.body);
+}
+
+} // namespace
+
+Probe probeWithLibArchive(const Source &source, const Compressor *compressor, const Operation &operation)
+{
+    const std::string body = probed(source, requestFor(DecoderRequest::Probe, compressor), operation);
+    if (body.size() != 1 || body[0] > char(Probe::Rar))
+        throw Failure{IllegalData};
+    return Probe(body[0]);
+}
+
+Probes probesWithLibArchive(const Source &source, const Compressor &compressor, const Operation &operation)
+{
+    return decodedProbes(probed(source, requestFor(DecoderRequest::Probes, &compressor), operation));
 }
 
 std::unique_ptr<Backend> openWithLibArchive(const Source &source, const Compressor *compressor,
