@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <future>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -47,15 +48,14 @@ public:
 
     void run(const Contents &contents, const fs::path &zipPath)
     {
-        // Walking twice costs little, and no list of the entries has to be held.
-        forEachEntry(contents, m_workFolder, [this](const Entry &) {
-            throwIfStopped();
-            ++m_totalEntries;
-        });
+        // Walking twice costs little, and no list of the entries has to be held. The count is only for progress,
+        // so the workers need not wait for it.
+        m_counting = std::async(std::launch::async, [this, &contents] { return count(contents); });
         forEachEntry(contents, m_workFolder, [this](Entry entry) { add(std::move(entry)); });
         submitBatch();
         while (!m_pending.empty())
             writeNextBatch();
+        totalEntries();
         m_container.finish();
         throwIfStopped();
         m_volumes.publish(zipPath);
@@ -109,6 +109,27 @@ private:
                 cipher = cipherFor(*entry);
         }
         return batch;
+    }
+
+    /// Runs on a thread of its own, and ends soon after the job does.
+    uint64_t count(const Contents &contents) const
+    {
+        uint64_t total = 0;
+        forEachEntry(contents, m_workFolder, [&](const Entry &) {
+            if (m_isOver)
+                throw std::runtime_error("abandoned");
+            throwIfStopped();
+            ++total;
+        });
+        return total;
+    }
+
+    /// Waits for the count the first time; a walk that failed fails the job.
+    uint64_t totalEntries()
+    {
+        if (m_counting.valid())
+            m_totalEntries = m_counting.get();
+        return m_totalEntries;
     }
 
     void add(Entry found)
@@ -172,7 +193,7 @@ private:
         m_container.endEntry(plainSize, m_crc);
 
         // Files may have appeared since they were counted.
-        if (++m_writtenEntries > m_totalEntries || !m_observer.progress)
+        if (++m_writtenEntries > totalEntries() || !m_observer.progress)
             return;
         const auto step = [this](uint64_t entries) { return entries * progressSteps / m_totalEntries; };
         if (step(m_writtenEntries) != step(m_writtenEntries - 1))
@@ -201,6 +222,8 @@ private:
     uint32_t m_crc = 0;
     uint64_t m_writtenEntries = 0;
     uint64_t m_totalEntries = 0;
+    /// Last, so that it is waited for before anything that the count uses goes away.
+    std::future<uint64_t> m_counting;
 };
 
 } // namespace
