@@ -16,6 +16,7 @@ constexpr Field versionMadeBy{4, 2};
 constexpr Field versionNeeded{6, 2};
 constexpr Field flags{8, 2};
 constexpr Field method{10, 2};
+constexpr Field packedSize{20, 4};
 constexpr Field nameLength{28, 2};
 constexpr Field extraLength{30, 2};
 constexpr Field volume{34, 2};
@@ -85,12 +86,24 @@ CentralDirectory::CentralDirectory(const std::filesystem::path &workFolder)
     : m_file(workFolder / "directory", O_RDWR | O_CREAT | O_EXCL)
 {}
 
-void CentralDirectory::collect(std::string_view minizipOutput)
+void CentralDirectory::collect(std::string minizipOutput, const std::vector<std::optional<uint64_t>> &packedSizes)
 {
     std::string_view rest = minizipOutput;
-    while (!takeRecord(rest).empty())
-        ++m_count;
-    const std::string_view records = minizipOutput.substr(0, minizipOutput.size() - rest.size());
+    size_t index = 0;
+    for (auto record = takeRecord(rest); !record.empty(); record = takeRecord(rest), ++index) {
+        if (index >= packedSizes.size())
+            throw std::runtime_error("the directory has more records than entries");
+        if (const std::optional<uint64_t> size = packedSizes[index]) {
+            if (*size >= max32)
+                throw std::runtime_error("an entry needs Zip64 that was not written with it");
+            const size_t start = record.data() - minizipOutput.data();
+            writeField(minizipOutput, {start + central::packedSize.offset, central::packedSize.width}, *size);
+        }
+    }
+    if (index != packedSizes.size())
+        throw std::runtime_error("the directory has fewer records than entries");
+    m_count += index;
+    const std::string_view records = std::string_view(minizipOutput).substr(0, minizipOutput.size() - rest.size());
     m_file.write(m_size, records);
     m_size += records.size();
     m_batchSizes.push_back(records.size());

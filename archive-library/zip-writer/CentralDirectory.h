@@ -2,6 +2,9 @@
 
 #include "archive-library/zip-writer/Volumes.h"
 
+#include <optional>
+#include <vector>
+
 namespace zipwriter {
 
 /// Collects the directory records that minizip makes, and ends the archive with them. It adds what minizip lacks:
@@ -12,8 +15,9 @@ public:
     /// The records wait in a file in `workFolder`, so memory does not grow with the number of entries.
     explicit CentralDirectory(const std::filesystem::path &workFolder);
 
-    /// Takes all that minizip writes when it is closed.
-    void collect(std::string_view minizipOutput);
+    /// Takes all that minizip writes when it is closed. Its records give a packed size of 0 to entries whose data
+    /// did not pass through it: `packedSizes` has one element for each record, the true size or none.
+    void collect(std::string minizipOutput, const std::vector<std::optional<uint64_t>> &packedSizes);
 
     /// Whether the archive, once ended, has more than one volume.
     bool endsSplit(const Volumes &volumes) const;

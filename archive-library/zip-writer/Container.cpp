@@ -126,7 +126,14 @@ void Container::beginEntry(const Entry &entry, Method method, Encryption encrypt
 
 void Container::write(std::string_view data)
 {
-    check(zipWriteInFileInZip(m_minizip, data.data(), data.size()));
+    // minizip copies raw data byte by byte and takes a CRC of it that nothing reads. Only for Zip64 does it have to
+    // count the bytes itself, since the directory's record then holds more fields.
+    if (m_entry.isZip64) {
+        check(zipWriteInFileInZip(m_minizip, data.data(), data.size()));
+        return;
+    }
+    m_volumes.append(data);
+    m_cursor += data.size();
 }
 
 void Container::endEntry(uint64_t plainSize, uint32_t crc)
@@ -136,6 +143,7 @@ void Container::endEntry(uint64_t plainSize, uint32_t crc)
         crc = 0;
     check(zipCloseFileInZipRaw64(m_minizip, plainSize, crc));
     const uint64_t packedSize = m_volumes.size() - m_entry.position - m_entry.headerSize;
+    m_packedSizes.push_back(m_entry.isZip64 ? std::nullopt : std::optional(packedSize));
     completeLocalHeader(plainSize, packedSize, crc);
 
     if (m_entry.encryption == Encryption::Traditional) {
@@ -183,7 +191,7 @@ void Container::closeMinizip()
 {
     m_diverted.emplace();
     check(zipClose(std::exchange(m_minizip, nullptr), nullptr));
-    m_directory.collect(*m_diverted);
+    m_directory.collect(std::move(*m_diverted), std::exchange(m_packedSizes, {}));
     m_diverted.reset();
     m_directoryBytesInMemory = 0;
 }

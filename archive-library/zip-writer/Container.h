@@ -52,6 +52,7 @@ private:
     std::optional<std::string> m_diverted; ///< While set, takes what minizip writes.
     std::exception_ptr m_writeFailure;     ///< Carries an exception past minizip's C frames.
     size_t m_directoryBytesInMemory = 0;
+    std::vector<std::optional<uint64_t>> m_packedSizes; ///< Of the entries since minizip was opened.
 };
 
 } // namespace zipwriter
