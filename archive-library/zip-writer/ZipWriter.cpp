@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <utility>
@@ -49,13 +50,13 @@ public:
     void run(const Contents &contents, const fs::path &zipPath)
     {
         // Walking twice costs little, and no list of the entries has to be held. The count is only for progress,
-        // so the workers need not wait for it.
+        // so the work does not wait for it.
         m_counting = std::async(std::launch::async, [this, &contents] { return count(contents); });
         forEachEntry(contents, m_workFolder, [this](Entry entry) { add(std::move(entry)); });
         submitBatch();
         while (!m_pending.empty())
             writeNextBatch();
-        totalEntries();
+        reportProgress(/*mayWait=*/true);
         m_container.finish();
         throwIfStopped();
         m_volumes.publish(zipPath);
@@ -124,12 +125,29 @@ private:
         return total;
     }
 
-    /// Waits for the count the first time; a walk that failed fails the job.
-    uint64_t totalEntries()
+    /// A count that failed fails the job.
+    bool knowsTotal(bool mayWait)
     {
-        if (m_counting.valid())
+        if (m_counting.valid()) {
+            if (!mayWait && m_counting.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return false;
             m_totalEntries = m_counting.get();
-        return m_totalEntries;
+        }
+        return true;
+    }
+
+    /// The entries written before the count ended are reported once it has, each step in turn.
+    void reportProgress(bool mayWait)
+    {
+        if (!knowsTotal(mayWait) || !m_observer.progress)
+            return;
+        const auto step = [this](uint64_t entries) { return entries * progressSteps / m_totalEntries; };
+        // Files may have appeared since they were counted.
+        for (const uint64_t last = std::min(m_writtenEntries, m_totalEntries); m_reportedEntries < last;) {
+            ++m_reportedEntries;
+            if (step(m_reportedEntries) != step(m_reportedEntries - 1))
+                m_observer.progress(m_reportedEntries, m_totalEntries);
+        }
     }
 
     void add(Entry found)
@@ -191,13 +209,8 @@ private:
         if (m_cipher)
             m_container.write(m_cipher->trailer());
         m_container.endEntry(plainSize, m_crc);
-
-        // Files may have appeared since they were counted.
-        if (++m_writtenEntries > totalEntries() || !m_observer.progress)
-            return;
-        const auto step = [this](uint64_t entries) { return entries * progressSteps / m_totalEntries; };
-        if (step(m_writtenEntries) != step(m_writtenEntries - 1))
-            m_observer.progress(m_writtenEntries, m_totalEntries);
+        ++m_writtenEntries;
+        reportProgress(/*mayWait=*/false);
     }
 
     void throwIfStopped() const
@@ -221,6 +234,7 @@ private:
     std::unique_ptr<Cipher> m_cipher;
     uint32_t m_crc = 0;
     uint64_t m_writtenEntries = 0;
+    uint64_t m_reportedEntries = 0;
     uint64_t m_totalEntries = 0;
     /// Last, so that it is waited for before anything that the count uses goes away.
     std::future<uint64_t> m_counting;
