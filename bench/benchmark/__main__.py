@@ -30,7 +30,9 @@ def judge(row, ours, peers):
     """Gives the row's cells and the targets that it misses."""
     fastest = min(peers, key=lambda peer: peers[peer].seconds)
     ratio = ours.seconds / peers[fastest].seconds
-    is_met = {"time": ratio <= row.target, "memory": ours.peak_memory < PEAK_MEMORY_LIMIT}
+    is_met = {"time": ratio <= row.target}
+    if row.holds_to_memory_limit:
+        is_met["memory"] = ours.peak_memory < PEAK_MEMORY_LIMIT
     size_cell = ""
     if row.size_target:
         peer, most = row.size_target

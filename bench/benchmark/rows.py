@@ -21,6 +21,7 @@ class Row:
     """The most that our median time may be, over that of the fastest peer."""
     size_target: tuple[str, float] | None = None
     """A peer, and the most that the size of our output may be over the size of its output."""
+    holds_to_memory_limit: bool = True
 
 
 def extraction(name, work, archive, peers, target):
@@ -63,6 +64,16 @@ ROWS = [
     extraction("extract-7z", "extract the tree from 7z", "{tree_7z}", ["bsdtar", "7zz"], 1.10),
     zipping("zip-tree", "zip the tree at level 5", "{tree}", target=0.25),
     zipping("zip-large", "zip the large file at level 5", "{large}", target=0.50, extra_peers=PIGZ),
+    # The least that the row above can take, which tells whether its target can be met on this machine.
+    Row(
+        "deflate-alone",
+        "deflate its stretches, read already, with libdeflate alone",
+        "{bin}/deflate-alone {large} {out}/seconds",
+        PIGZ,
+        target=0.50,
+        # It holds the whole file.
+        holds_to_memory_limit=False,
+    ),
     Row(
         "list",
         "list a zip of 200,000 entries",
