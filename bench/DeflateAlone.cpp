@@ -1,29 +1,33 @@
-// Deflates a file in the zip writer's stretches with libdeflate alone, on every core we may use, and writes the
+// Deflates a file in the zip writer's stretches with libdeflate alone, on the zip writer's pool, and writes the
 // seconds that took to a file. The file is read first and nothing is joined or written, so this is the least that
 // zipping it can take.
 
+#include "archive-library/engine/WorkerPool.h"
 #include "archive-library/zip-writer/Compression.h"
 
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sched.h>
 
 namespace {
 
-int usableCores()
+/// The compressed size of one stretch; 0 when libdeflate fails. Runs on the pool, which the zip writer uses too.
+size_t deflatedSize(std::string_view stretch)
 {
-    cpu_set_t cores;
-    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    constexpr int level = 5;
+    thread_local const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor *)> compressor{
+        libdeflate_alloc_compressor(level), libdeflate_free_compressor};
+    thread_local std::string packed;
+    if (!compressor)
+        return 0;
+    packed.resize(libdeflate_deflate_compress_bound(compressor.get(), stretch.size()));
+    return libdeflate_deflate_compress(compressor.get(), stretch.data(), stretch.size(), packed.data(), packed.size());
 }
 
 } // namespace
@@ -41,33 +45,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    constexpr int level = 5;
-    const size_t stretches = (plain.size() + zipwriter::pieceSize - 1) / zipwriter::pieceSize;
-    std::atomic<size_t> next = 0;
-    std::atomic<bool> hasFailed = false;
+    engine::WorkerPool &pool = engine::WorkerPool::shared();
     const auto start = std::chrono::steady_clock::now();
-    {
-        const int cores = usableCores();
-        std::vector<std::jthread> workers;
-        workers.reserve(cores);
-        for (int core = 0; core < cores; ++core)
-            workers.emplace_back([&] {
-                const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor *)> compressor{
-                    libdeflate_alloc_compressor(level), libdeflate_free_compressor};
-                if (!compressor) {
-                    hasFailed = true;
-                    return;
-                }
-                std::string packed(libdeflate_deflate_compress_bound(compressor.get(), zipwriter::pieceSize), '\0');
-                for (size_t stretch; (stretch = next++) < stretches;) {
-                    const size_t offset = stretch * zipwriter::pieceSize;
-                    const size_t size = std::min<size_t>(zipwriter::pieceSize, plain.size() - offset);
-                    if (libdeflate_deflate_compress(compressor.get(), plain.data() + offset, size, packed.data(),
-                                                    packed.size()) == 0)
-                        hasFailed = true;
-                }
-            });
+    std::vector<std::future<size_t>> sizes;
+    for (size_t offset = 0; offset < plain.size(); offset += zipwriter::pieceSize) {
+        const std::string_view stretch = std::string_view(plain).substr(offset, zipwriter::pieceSize);
+        sizes.push_back(pool.submit([stretch] { return deflatedSize(stretch); }));
     }
+    bool hasFailed = false;
+    for (std::future<size_t> &size : sizes)
+        hasFailed |= size.get() == 0;
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     if (hasFailed) {
         std::cerr << "libdeflate failed\n";
