@@ -1,7 +1,7 @@
 #include "archive-library/Dispatch.h"
 
 #include "archive-library/Logging.h"
-#include "archive-library/engine/io/ChildProcess.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 #include "platform/MainThread.h"
 
 #include <QThreadPool>

@@ -5,7 +5,7 @@
 #include "archive-library/engine/Extraction.h"
 #include "archive-library/engine/Extractor.h"
 #include "archive-library/engine/Operation.h"
-#include "archive-library/engine/formats/RemoteDecoding.h"
+#include "archive-library/engine/remote/RemoteDecoding.h"
 #include "platform/FileTree.h"
 
 #include <cstdlib>

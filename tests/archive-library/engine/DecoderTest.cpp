@@ -1,4 +1,4 @@
-#include "archive-library/engine/io/ChildProcess.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 #include "archive-library/engine/io/Input.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"

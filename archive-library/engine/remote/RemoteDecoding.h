@@ -1,7 +1,7 @@
 #pragma once
 
 #include "archive-library/engine/Backend.h"
-#include "archive-library/engine/formats/DecoderMessages.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/io/Input.h"
 
 namespace engine {

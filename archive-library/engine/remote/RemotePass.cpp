@@ -1,4 +1,4 @@
-#include "archive-library/engine/formats/RemoteDecoding.h"
+#include "archive-library/engine/remote/RemoteDecoding.h"
 
 #include "archive-library/engine/Operation.h"
 

@@ -1,4 +1,4 @@
-#include "archive-library/engine/formats/CpioSums.h"
+#include "archive-library/engine/decoder/CpioSums.h"
 
 #include "archive-library/engine/Failure.h"
 

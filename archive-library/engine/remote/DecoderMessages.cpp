@@ -1,5 +1,5 @@
-#include "archive-library/engine/formats/DecoderMessages.h"
-#include "archive-library/engine/formats/RemoteDecoding.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
+#include "archive-library/engine/remote/RemoteDecoding.h"
 
 #include <algorithm>
 #include <bit>

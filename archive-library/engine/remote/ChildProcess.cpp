@@ -1,4 +1,4 @@
-#include "archive-library/engine/io/ChildProcess.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/Unattended.h"

@@ -2,8 +2,8 @@
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/TextEncodings.h"
-#include "archive-library/engine/formats/CpioSums.h"
-#include "archive-library/engine/formats/LibArchiveReader.h"
+#include "archive-library/engine/decoder/CpioSums.h"
+#include "archive-library/engine/decoder/LibArchiveReader.h"
 
 #include <archive.h>
 #include <archive_entry.h>

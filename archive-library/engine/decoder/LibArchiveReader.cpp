@@ -1,4 +1,4 @@
-#include "archive-library/engine/formats/LibArchiveReader.h"
+#include "archive-library/engine/decoder/LibArchiveReader.h"
 
 #include "archive-library/engine/Operation.h"
 

@@ -1,7 +1,7 @@
 #include "archive-library/engine/formats/Compressors.h"
 
 #include "archive-library/engine/Operation.h"
-#include "archive-library/engine/formats/LibArchiveReader.h"
+#include "archive-library/engine/decoder/LibArchiveReader.h"
 
 #include <archive.h>
 

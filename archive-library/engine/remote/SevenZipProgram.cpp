@@ -1,7 +1,7 @@
-#include "archive-library/engine/formats/SevenZipProgram.h"
+#include "archive-library/engine/remote/SevenZipProgram.h"
 
 #include "archive-library/engine/Operation.h"
-#include "archive-library/engine/io/ChildProcess.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 
 #include <algorithm>
 #include <charconv>
