@@ -9,8 +9,8 @@
 #include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/decoder/Confinement.h"
 #include "archive-library/engine/formats/Compressors.h"
-#include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
 #include "archive-library/engine/formats/RarHeaders.h"
-#include "archive-library/engine/remote/SevenZipProgram.h"
 #include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/formats/Zip.h"
 #include "archive-library/engine/formats/ZipDirectory.h"
 #include "archive-library/engine/io/Fields.h"
+#include "archive-library/engine/remote/SevenZipProgram.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "archive-library/engine/formats/Zip.h"
 
 #include "archive-library/engine/Operation.h"
-#include "archive-library/engine/remote/SevenZipProgram.h"
 #include "archive-library/engine/formats/ZipCiphers.h"
 #include "archive-library/engine/formats/ZipDirectory.h"
 #include "archive-library/engine/io/Fields.h"
 #include "archive-library/engine/io/Inflate.h"
+#include "archive-library/engine/remote/SevenZipProgram.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "archive-library/engine/remote/RemoteDecoding.h"
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/Compressors.h"
-#include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
 #include "archive-library/engine/remote/ChildProcess.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 
 // The program's side of the decoders that are not ours: each pass is a child of its own, which ends with it.
 // Nothing here calls libarchive.

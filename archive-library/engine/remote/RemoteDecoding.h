@@ -1,8 +1,8 @@
 #pragma once
 
 #include "archive-library/engine/Backend.h"
-#include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/io/Input.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
-#include "archive-library/engine/remote/ChildProcess.h"
 #include "archive-library/engine/io/Input.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
