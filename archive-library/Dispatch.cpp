@@ -38,8 +38,13 @@ void warnIfDecodersAreUnconfined()
     static std::once_flag once;
     std::call_once(once, [] {
         std::thread([] {
-            if (!engine::decodersAreConfined())
-                qCWarning(archiveLog, "The kernel refused the decoders' system call filter; they run without it");
+            using engine::Confinement;
+            const std::optional<Confinement> confinement = engine::decoderConfinement();
+            if (confinement == Confinement::Refused)
+                qCWarning(archiveLog, "The kernel refused the decoders' confinement, so archives that only they read "
+                                      "cannot be opened");
+            else if (confinement == Confinement::WithoutLandlock)
+                qCInfo(archiveLog, "The kernel has no Landlock; the decoders are confined without it");
         }).detach();
     });
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -36,6 +37,9 @@ void stopJobsAtExit()
 
 int main(int argc, char **argv)
 {
+    // It holds typed passwords: no other process of the user, a decoder taken over included, may read its memory,
+    // environment or descriptors, and it leaves no core.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     QApplication::setApplicationName("VelmoCrateon");
     QApplication::setDesktopFileName(GlobalVariables::MainAppIdentifier);
     const QApplication application(argc, argv);

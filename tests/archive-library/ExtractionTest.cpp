@@ -332,7 +332,7 @@ TEST(Password, AppearsInNoCommandLineEnvironmentOrLog)
         ASSERT_GT(decoder, 0);
         const QString process = "/proc/" + QString::number(decoder);
         const QByteArray commandLine = readFile(process + "/cmdline").replace('\0', ' ');
-        EXPECT_THAT(commandLine.toStdString(), testing::HasSubstr("faulty.7z"));
+        EXPECT_THAT(commandLine.toStdString(), testing::HasSubstr("7zz x -so"));
         EXPECT_THAT(commandLine.toStdString(), testing::Not(testing::HasSubstr("Sesame")));
         // Only a user who may trace the decoder can read its environment.
         QFile environment(process + "/environ");

@@ -1,18 +1,29 @@
 #include "archive-library/engine/decoder/Confinement.h"
 
-#include <algorithm>
-#include <cerrno>
+#include "archive-library/engine/decoder/Landlock.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include <asm/prctl.h>
+#include <elf.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <seccomp.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <termios.h>
 #include <unistd.h>
 
 // The address and thread sanitizers reserve terabytes of address space for their own bookkeeping, so no limit can
-// apply there.
+// apply there, and they make calls of their own.
 #if defined(__SANITIZE_ADDRESS__)
 #define HAS_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
@@ -49,22 +60,10 @@ namespace {
 /// A dictionary of 1.5 GB, the largest that packers offer, with room for the decoder and its buffers.
 constexpr rlim_t largestAddressSpace = rlim_t(3) << 30;
 
-/// Whether execveat takes a null name with AT_EMPTY_PATH. A directory cannot be run, so where the name is taken the
-/// answer is EACCES, and otherwise EFAULT.
-bool takesNullName()
-{
-    const int folder = open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const char *const none[] = {nullptr};
-    syscall(SYS_execveat, folder, nullptr, none, none, AT_EMPTY_PATH);
-    const bool isTaken = errno != EFAULT;
-    close(folder);
-    return isTaken;
-}
-
-/// The empty name that the program is started with, where the kernel wants one.
+/// The empty name that the program is started with. A null one would do on newer kernels, but the filter must
+/// know the name's address either way, and a wrong guess of it now ends the process.
 const char emptyName[] = "";
 
-bool nullNameIsTaken = false;
 int startable = -1;
 
 void limit(int resource, rlim_t most)
@@ -73,111 +72,268 @@ void limit(int resource, rlim_t most)
     setrlimit(resource, &limits);
 }
 
-struct Filter
+/// A session of its own, without a terminal, so that nothing can be typed into the user's shell.
+bool leaveTheTerminal()
 {
-    scmp_filter_ctx context = seccomp_init(SCMP_ACT_ALLOW);
-    ~Filter() { seccomp_release(context); }
-
-    void refuse(int call) { seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), call, 0); }
-
-    template <typename... Comparisons>
-    void refuse(int call, Comparisons... comparisons)
-    {
-        seccomp_rule_add(context, SCMP_ACT_ERRNO(EPERM), call, sizeof...(comparisons), comparisons...);
+    // A process group's leader cannot start a session, as when run by hand from a shell; it can still let go of
+    // its terminal.
+    if (setsid() < 0) {
+        const int terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (terminal >= 0) {
+            ioctl(terminal, TIOCNOTTY);
+            close(terminal);
+        }
     }
+    const int terminal = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        return true;
+    close(terminal);
+    return false;
+}
 
-    /// Any of the flags for writing or creating.
-    void refuseWriting(int call, unsigned argument)
-    {
-        for (const scmp_datum_t flag : {O_WRONLY, O_RDWR, O_CREAT, O_TRUNC, O_APPEND})
-            refuse(call, SCMP_CMP64(argument, SCMP_CMP_MASKED_EQ, flag, flag));
+/// Ends this process with the one that started it; the filter lets nothing undo that.
+bool dieWithTheParent()
+{
+    int signal = 0;
+    if (prctl(PR_GET_PDEATHSIG, &signal) != 0)
+        return false;
+    return signal != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
+}
+
+/// Keeps the program at a descriptor number above the limit, which no descriptor opened from now on can have; it
+/// closes when the program starts. Every descriptor but the standard ones, the volumes and that one is closed.
+bool keepOnlyArranged(const Allowance &allowance)
+{
+    const unsigned firstFree = 3 + unsigned(allowance.volumeCount);
+    if (!allowance.program)
+        return syscall(SYS_close_range, firstFree, ~0U, 0) == 0;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t most = std::min<rlim_t>(files.rlim_max, 4096) - 1;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    startable = fcntl(*allowance.program, F_DUPFD_CLOEXEC, int(most));
+    if (startable != int(most))
+        return false;
+    limit(RLIMIT_NOFILE, most);
+    return syscall(SYS_close_range, firstFree, unsigned(most) - 1, 0) == 0 &&
+           syscall(SYS_close_range, unsigned(most) + 1, ~0U, 0) == 0;
+}
+
+/// The loader that the kernel starts a program with, named in its header.
+std::string interpreterOf(int program)
+{
+    Elf64_Ehdr header{};
+    if (pread(program, &header, sizeof header, 0) != ssize_t(sizeof header) ||
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
+        header.e_phentsize != sizeof(Elf64_Phdr))
+        return {};
+    for (unsigned i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        if (pread(program, &segment, sizeof segment, off_t(header.e_phoff + i * sizeof segment)) !=
+            ssize_t(sizeof segment))
+            return {};
+        if (segment.p_type != PT_INTERP)
+            continue;
+        std::string name(std::min<size_t>(segment.p_filesz, 4096), '\0');
+        if (pread(program, name.data(), name.size(), off_t(segment.p_offset)) != ssize_t(name.size()))
+            return {};
+        return name.substr(0, name.find('\0'));
     }
+    return {};
+}
+
+/// Decoding reads its descriptors and opens no path. A program may read its libraries and the volumes, and execute
+/// itself and its loader only.
+bool allowPaths(landlock::Ruleset &ruleset, const Allowance &allowance)
+{
+    if (!allowance.program)
+        return true;
+    using namespace landlock;
+    // By now the program's file is kept at its number above the limit.
+    const int program = startable;
+    bool isAllowed = ruleset.allow(program, Execute | ReadFile);
+    if (const std::string loader = interpreterOf(program); !loader.empty())
+        isAllowed = isAllowed && ruleset.allow(loader, Execute | ReadFile);
+    for (const char *libraries : {"/usr/lib", "/usr/lib64", "/lib", "/lib64"})
+        isAllowed = isAllowed && ruleset.allow(libraries, ReadFile | ReadFolder);
+    // The loader's cache, the aliases of locales, and the count of processors that a program sizes its threads by.
+    for (const char *file : {"/etc/ld.so.cache", "/usr/share/locale/locale.alias", "/sys/devices/system/cpu/possible",
+                             "/sys/devices/system/cpu/online"})
+        isAllowed = isAllowed && ruleset.allow(file, ReadFile);
+    for (int volume = 3; volume < 3 + allowance.volumeCount; ++volume)
+        isAllowed = isAllowed && ruleset.allow(volume, ReadFile);
+    return isAllowed;
+}
+
+/// A call that the filter allows, where each comparison holds.
+struct Call
+{
+    int number;
+    std::vector<scmp_arg_cmp> bounds = {};
 };
+
+/// The low 32 bits of an argument that the kernel takes as an int.
+scmp_arg_cmp intIs(unsigned argument, scmp_datum_t value)
+{
+    return SCMP_CMP64(argument, SCMP_CMP_MASKED_EQ, 0xffffffff, value);
+}
+
+/// What decoding needs, found by tracing the decoders over every format, password and volume set: reading and
+/// writing the descriptors it has, memory, its own threads' waits and signals, and ending.
+std::vector<Call> decodingCalls()
+{
+    return {
+        {SCMP_SYS(read)},
+        {SCMP_SYS(pread64)},
+        {SCMP_SYS(write)},
+        {SCMP_SYS(writev)},
+        {SCMP_SYS(lseek)},
+        {SCMP_SYS(close)},
+        {SCMP_SYS(fstat)},
+        {SCMP_SYS(newfstatat)},
+        {SCMP_SYS(brk)},
+        {SCMP_SYS(mmap)},
+        {SCMP_SYS(munmap)},
+        {SCMP_SYS(mremap)},
+        {SCMP_SYS(mprotect)},
+        {SCMP_SYS(madvise)},
+        {SCMP_SYS(futex)},
+        {SCMP_SYS(getrandom)},
+        {SCMP_SYS(clock_gettime)},
+        {SCMP_SYS(gettimeofday)},
+        {SCMP_SYS(sched_yield)},
+        {SCMP_SYS(getpid)},
+        {SCMP_SYS(gettid)},
+        {SCMP_SYS(rt_sigprocmask)},
+        {SCMP_SYS(rt_sigaction)},
+        {SCMP_SYS(rt_sigreturn)},
+        {SCMP_SYS(restart_syscall)},
+        // A signal only to this process itself, as abort raises one.
+        {SCMP_SYS(tgkill), {SCMP_A0(SCMP_CMP_EQ, scmp_datum_t(getpid()))}},
+        {SCMP_SYS(exit)},
+        {SCMP_SYS(exit_group)},
+    };
+}
+
+/// What the one program that may be started needs besides: its start and loading, its threads, and a look at its
+/// own limits, the processors and the terminal that it has not got.
+std::vector<Call> startingCalls()
+{
+    constexpr scmp_datum_t threadFlags = CLONE_VM | CLONE_FS | CLONE_FILES | CLONE_SIGHAND | CLONE_THREAD |
+                                         CLONE_SYSVSEM | CLONE_SETTLS | CLONE_PARENT_SETTID | CLONE_CHILD_CLEARTID;
+    constexpr scmp_datum_t writingFlags = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | __O_TMPFILE | O_PATH;
+    return {
+        {SCMP_SYS(execveat),
+         {intIs(0, scmp_datum_t(startable)), SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(emptyName)), intIs(4, AT_EMPTY_PATH)}},
+        {SCMP_SYS(arch_prctl), {intIs(0, ARCH_SET_FS)}},
+        {SCMP_SYS(set_tid_address)},
+        {SCMP_SYS(set_robust_list)},
+        {SCMP_SYS(rseq)},
+        {SCMP_SYS(access)},
+        {SCMP_SYS(openat), {SCMP_A2(SCMP_CMP_MASKED_EQ, writingFlags, 0)}},
+        {SCMP_SYS(getdents64)},
+        {SCMP_SYS(getcwd)},
+        {SCMP_SYS(fadvise64)},
+        {SCMP_SYS(umask)},
+        {SCMP_SYS(sysinfo)},
+        {SCMP_SYS(getuid)},
+        {SCMP_SYS(geteuid)},
+        {SCMP_SYS(getgid)},
+        {SCMP_SYS(getegid)},
+        {SCMP_SYS(getppid)},
+        // Limits may be read, not set.
+        {SCMP_SYS(prlimit64), {SCMP_A0(SCMP_CMP_EQ, 0), SCMP_A2(SCMP_CMP_EQ, 0)}},
+        // Whether a standard descriptor is a terminal.
+        {SCMP_SYS(ioctl), {intIs(1, TCGETS)}},
+        {SCMP_SYS(clone), {SCMP_A0(SCMP_CMP_MASKED_EQ, 0xffffffff, threadFlags)}},
+    };
+}
+
+/// What the sanitizers do on their own, in the builds that have them.
+std::vector<Call> sanitizerCalls()
+{
+#if defined(HAS_ADDRESS_SANITIZER) || defined(HAS_THREAD_SANITIZER)
+    return {
+        {SCMP_SYS(sigaltstack)},
+    };
+#else
+    return {};
+#endif
+}
+
+class Filter
+{
+public:
+    ~Filter() { seccomp_release(m_context); }
+
+    bool isMade() const { return m_context && m_isSound; }
+
+    void allow(const Call &call)
+    {
+        if (m_context)
+            m_isSound = m_isSound && seccomp_rule_add_array(m_context, SCMP_ACT_ALLOW, call.number,
+                                                            unsigned(call.bounds.size()), call.bounds.data()) == 0;
+    }
+
+    /// A call that the C library tries before an older one, and must be told is missing.
+    void callMissing(int number)
+    {
+        if (m_context)
+            m_isSound = m_isSound && seccomp_rule_add(m_context, SCMP_ACT_ERRNO(ENOSYS), number, 0) == 0;
+    }
+
+    bool load() { return isMade() && seccomp_load(m_context) == 0; }
+
+private:
+    scmp_filter_ctx m_context = seccomp_init(SCMP_ACT_KILL_PROCESS);
+    bool m_isSound = m_context && seccomp_attr_set(m_context, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS) == 0 &&
+                     seccomp_attr_set(m_context, SCMP_FLTATR_CTL_TSYNC, 1) == 0;
+};
+
+bool loadFilter(const Allowance &allowance)
+{
+    Filter filter;
+    for (const Call &call : decodingCalls())
+        filter.allow(call);
+    if (allowance.program) {
+        for (const Call &call : startingCalls())
+            filter.allow(call);
+        filter.callMissing(SCMP_SYS(clone3));
+    }
+    for (const Call &call : sanitizerCalls())
+        filter.allow(call);
+    return filter.load();
+}
 
 } // namespace
 
-bool confine(std::optional<int> program)
+Confinement confine(const Allowance &allowance)
 {
-    prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    if (!leaveTheTerminal() || !dieWithTheParent() || !keepOnlyArranged(allowance) ||
+        prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) != 0)
+        return Confinement::Refused;
 #if defined(HAS_ADDRESS_SANITIZER) || defined(HAS_THREAD_SANITIZER)
     (void)largestAddressSpace;
 #else
     limit(RLIMIT_AS, largestAddressSpace);
 #endif
     limit(RLIMIT_CORE, 0);
-    // Pipes are no files, so this stops only writes that the filter would already refuse.
+    // Pipes are no files, so this stops only writes that the other layers would already refuse.
     limit(RLIMIT_FSIZE, 0);
 
-    // The program to start is kept at a descriptor number above the limit, which no descriptor opened from now on
-    // can have; and it closes when the program starts. So execveat on that number can succeed only once.
-    std::optional<int> only;
-    if (program) {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        const rlim_t most = std::min<rlim_t>(files.rlim_max, 4096) - 1;
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-        only = startable = fcntl(*program, F_DUPFD_CLOEXEC, int(most));
-        close(*program);
-        limit(RLIMIT_NOFILE, most);
-        nullNameIsTaken = takesNullName();
-    }
-
-    Filter filter;
-    if (!filter.context)
-        return false;
-    filter.refuse(SCMP_SYS(execve));
-    if (only) {
-        // A name would be looked up, ignoring the descriptor, if it were absolute: so the name too must be ours.
-        // Where the kernel takes none, it is our empty one, which the started program could in theory map again
-        // at the same address; it would still be held by this filter.
-        const scmp_datum_t name = nullNameIsTaken ? 0 : scmp_datum_t(emptyName);
-        filter.refuse(SCMP_SYS(execveat), SCMP_A0(SCMP_CMP_NE, scmp_datum_t(*only)));
-        filter.refuse(SCMP_SYS(execveat), SCMP_A1(SCMP_CMP_NE, name));
-        filter.refuse(SCMP_SYS(execveat), SCMP_A4(SCMP_CMP_NE, AT_EMPTY_PATH));
-    } else {
-        filter.refuse(SCMP_SYS(execveat));
-    }
-    filter.refuseWriting(SCMP_SYS(open), 1);
-    filter.refuseWriting(SCMP_SYS(openat), 2);
-    // Its flags lie in memory, where a filter cannot look; the C library then falls back on openat.
-    seccomp_rule_add(filter.context, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(openat2), 0);
-    for (const int call :
-         {SCMP_SYS(creat), SCMP_SYS(mkdir), SCMP_SYS(mkdirat), SCMP_SYS(mknod), SCMP_SYS(mknodat), SCMP_SYS(unlink),
-          SCMP_SYS(unlinkat), SCMP_SYS(rmdir), SCMP_SYS(rename), SCMP_SYS(renameat), SCMP_SYS(renameat2),
-          SCMP_SYS(link), SCMP_SYS(linkat), SCMP_SYS(symlink), SCMP_SYS(symlinkat), SCMP_SYS(chmod), SCMP_SYS(fchmod),
-          SCMP_SYS(fchmodat), SCMP_SYS(chown), SCMP_SYS(fchown), SCMP_SYS(fchownat), SCMP_SYS(lchown),
-          SCMP_SYS(truncate), SCMP_SYS(ftruncate), SCMP_SYS(utime), SCMP_SYS(utimes), SCMP_SYS(utimensat),
-          SCMP_SYS(futimesat), SCMP_SYS(setxattr), SCMP_SYS(lsetxattr), SCMP_SYS(fsetxattr), SCMP_SYS(removexattr),
-          SCMP_SYS(lremovexattr), SCMP_SYS(fremovexattr), SCMP_SYS(name_to_handle_at), SCMP_SYS(open_by_handle_at),
-          // The network, and other processes
-          SCMP_SYS(socket), SCMP_SYS(socketpair), SCMP_SYS(connect), SCMP_SYS(bind), SCMP_SYS(listen), SCMP_SYS(accept),
-          SCMP_SYS(accept4), SCMP_SYS(ptrace), SCMP_SYS(process_vm_readv), SCMP_SYS(process_vm_writev), SCMP_SYS(kcmp),
-          SCMP_SYS(pidfd_open), SCMP_SYS(pidfd_getfd), SCMP_SYS(pidfd_send_signal), SCMP_SYS(kill), SCMP_SYS(tkill),
-          SCMP_SYS(fork), SCMP_SYS(vfork),
-          // What could undo the rest, or reaches into the kernel's corners
-          SCMP_SYS(setrlimit), SCMP_SYS(io_uring_setup), SCMP_SYS(io_uring_enter), SCMP_SYS(io_uring_register),
-          SCMP_SYS(bpf), SCMP_SYS(perf_event_open), SCMP_SYS(userfaultfd), SCMP_SYS(keyctl), SCMP_SYS(add_key),
-          SCMP_SYS(request_key), SCMP_SYS(mount), SCMP_SYS(umount2), SCMP_SYS(pivot_root), SCMP_SYS(chroot),
-          SCMP_SYS(unshare), SCMP_SYS(setns), SCMP_SYS(personality), SCMP_SYS(init_module), SCMP_SYS(finit_module),
-          SCMP_SYS(delete_module), SCMP_SYS(kexec_load), SCMP_SYS(kexec_file_load), SCMP_SYS(reboot), SCMP_SYS(swapon),
-          SCMP_SYS(swapoff), SCMP_SYS(acct), SCMP_SYS(quotactl), SCMP_SYS(fanotify_init), SCMP_SYS(open_tree),
-          SCMP_SYS(move_mount), SCMP_SYS(fsopen), SCMP_SYS(fsmount)})
-        filter.refuse(call);
-    // Limits may be read, not raised.
-    filter.refuse(SCMP_SYS(prlimit64), SCMP_A2(SCMP_CMP_NE, 0));
-    // Signals only to this process's own threads, as raising one does.
-    filter.refuse(SCMP_SYS(tgkill), SCMP_A0(SCMP_CMP_NE, scmp_datum_t(getpid())));
-    // A new process only as a thread of this one.
-    filter.refuse(SCMP_SYS(clone), SCMP_A0(SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0));
-    seccomp_rule_add(filter.context, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3), 0);
-    return seccomp_load(filter.context) == 0;
+    landlock::Ruleset ruleset;
+    const bool hasLandlock = ruleset.isAvailable();
+    if (hasLandlock && !(allowPaths(ruleset, allowance) && ruleset.restrict()))
+        return Confinement::Refused;
+    if (!loadFilter(allowance))
+        return Confinement::Refused;
+    return hasLandlock ? Confinement::Whole : Confinement::WithoutLandlock;
 }
 
 void startConfinedProgram(char *const *arguments, char *const *environment)
 {
-    syscall(SYS_execveat, startable, nullNameIsTaken ? nullptr : emptyName, arguments, environment, AT_EMPTY_PATH);
+    syscall(SYS_execveat, startable, emptyName, arguments, environment, AT_EMPTY_PATH);
 }
 
 } // namespace engine

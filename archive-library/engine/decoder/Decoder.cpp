@@ -2,18 +2,23 @@
 //
 //   velmo-decoder decode            the request on standard input, the volumes as descriptors 3, 4...;
 //                                   messages on standard output
-//   velmo-decoder run PROGRAM ARG...  starts the program confined, with the same input and output
-//   velmo-decoder check             exits with 0 where the confinement holds
+//   velmo-decoder run [--volumes N] PROGRAM ARG...
+//                                   starts the program confined, with the same input and output; it may read
+//                                   the N volumes at descriptors 3, 4... by their names
+//   velmo-decoder check             exits with 0 where every layer of the confinement holds, 2 where all but
+//                                   Landlock do, and 1 where decoding would be refused
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/decoder/Confinement.h"
+#include "archive-library/engine/decoder/LibArchiveReader.h"
 #include "archive-library/engine/formats/Compressors.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <span>
 #include <sstream>
@@ -180,7 +185,16 @@ void sendItem(Messages &messages, const Item &item, double fraction)
 {
     std::string body;
     appendFraction(body, fraction);
-    body += encodedItem(item);
+    // A name longer than any path fails its item in the program; what is past the bound need not cross.
+    if (item.name.size() > longestName || (item.linkTarget && item.linkTarget->size() > longestName)) {
+        Item bounded = item;
+        bounded.name.resize(std::min(bounded.name.size(), longestName + 1));
+        if (bounded.linkTarget)
+            bounded.linkTarget->resize(std::min(bounded.linkTarget->size(), longestName + 1));
+        body += encodedItem(bounded);
+    } else {
+        body += encodedItem(item);
+    }
     messages.send(MessageKind::Item, body);
 }
 
@@ -243,7 +257,13 @@ int decode()
             request.compressor == DecoderRequest::noCompressor ? nullptr : compressorAt(request.compressor);
         if (request.compressor != DecoderRequest::noCompressor && !compressor)
             throw Failure{UnknownFailure};
-        confine();
+        // What decoding would otherwise open once confined: the converters of names, and the time zone that
+        // libarchive reads local times of some formats in.
+        loadNameConversions();
+        tzset();
+        // Nothing is decoded unconfined: the program says why in its log.
+        if (confine({.volumeCount = int(request.volumeCount)}) == Confinement::Refused)
+            throw Failure{UnknownFailure};
         misbehaveIfAsked(names);
 
         switch (request.task) {
@@ -285,13 +305,24 @@ int decode()
 
 int run(int count, char **arguments)
 {
-    if (count < 1)
+    Allowance allowance;
+    if (count >= 2 && arguments[0] == std::string_view("--volumes")) {
+        allowance.volumeCount = std::atoi(arguments[1]);
+        count -= 2;
+        arguments += 2;
+    }
+    if (count < 1 || allowance.volumeCount < 0)
         return 127;
     const int program = open(arguments[0], O_RDONLY | O_CLOEXEC);
     if (program < 0)
         return 127;
-    confine(program);
-    misbehaveIfAsked(std::vector<std::string>(arguments, arguments + count));
+    allowance.program = program;
+    std::vector<std::string> names(arguments, arguments + count);
+    for (int volume = 0; volume < allowance.volumeCount; ++volume)
+        names.push_back(nameOfDescriptor(3 + volume));
+    if (confine(allowance) == Confinement::Refused)
+        return 127;
+    misbehaveIfAsked(names);
     char *const environment[] = {const_cast<char *>("LC_ALL=C.UTF-8"), const_cast<char *>("TZ=UTC"), nullptr};
     startConfinedProgram(arguments, environment);
     return 127;
@@ -307,6 +338,6 @@ int main(int count, char **arguments)
     if (task == "run")
         return run(count - 2, arguments + 2);
     if (task == "check")
-        return confine() ? 0 : 1;
+        return int(confine());
     return 127;
 }

@@ -30,6 +30,23 @@ void supportFormats(archive *reader)
     archive_read_set_format_option(reader, "lha", "hdrcharset", byteEncoding);
 }
 
+} // namespace
+
+void loadNameConversions()
+{
+    const Utf8Locale locale;
+    // Setting the formats up opens their converters; this reader keeps them, and the modules beneath, loaded.
+    static archive *const kept = [] {
+        archive *reader = archive_read_new();
+        if (reader)
+            supportFormats(reader);
+        return reader;
+    }();
+    (void)kept;
+}
+
+namespace {
+
 int formatOf(const LibArchiveReader &reader)
 {
     return archive_format(reader.handle()) & ARCHIVE_FORMAT_BASE_MASK;

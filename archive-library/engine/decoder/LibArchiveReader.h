@@ -54,4 +54,8 @@ private:
     locale_t m_previous;
 };
 
+/// Loads, for the life of the process, the locale and the character sets that readers convert names with, so that
+/// decoding opens no file of its own once the process is confined.
+void loadNameConversions();
+
 } // namespace engine

@@ -98,6 +98,25 @@ std::optional<Source> findNumberedSet(const Source &file, size_t width, const Op
     return holds(set, file) ? std::optional(set) : std::nullopt;
 }
 
+} // namespace
+
+std::vector<Path> namedAfterTheSet(const Source &set)
+{
+    const Path &last = set.files().back();
+    const size_t width = digitsAfter(".", last);
+    std::vector<Path> following;
+    if (width < 3 || set.files().size() < 2)
+        return following;
+    for (size_t number = set.files().size() + 1;; ++number) {
+        Path next = sibling(last, "." + padded(number, width));
+        if (!isThere(next))
+            return following;
+        following.push_back(std::move(next));
+    }
+}
+
+namespace {
+
 std::optional<Source> findSplitZip(const Source &file, const Operation &operation)
 {
     const Path &path = file.files().front();

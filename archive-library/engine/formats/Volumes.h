@@ -17,6 +17,10 @@ Source withOtherVolumes(const Source &file, const Operation &operation);
 /// sibling ".z01" or ".r00", or by its own headers.
 bool isVolumeOfASet(const Source &file, const Operation &operation);
 
+/// The files that follow a numbered set by name only. The set ends where its content does, but a program that
+/// finds the volumes by their names goes on to these.
+std::vector<std::filesystem::path> namedAfterTheSet(const Source &set);
+
 struct RarSet
 {
     Source source;

@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 namespace engine {
@@ -82,15 +83,17 @@ Descriptor movedAbove(const Descriptor &descriptor, int lowest)
     return moved;
 }
 
-/// Runs in the copy of a process with threads, so it makes system calls only.
+/// Runs in the copy of a process with threads, so it makes system calls only. The child leaves the user's session
+/// and terminal, and keeps no descriptor but those arranged for it, whatever another thread opened meanwhile.
 [[noreturn]] void become(char *const *arguments, char *const *environment, int input, int output,
                          const std::vector<int> &descriptors, pid_t parent)
 {
-    bool isArranged = prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent && dup2(input, STDIN_FILENO) >= 0 &&
-                      dup2(output, STDOUT_FILENO) >= 0 &&
+    bool isArranged = setsid() >= 0 && prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == parent &&
+                      dup2(input, STDIN_FILENO) >= 0 && dup2(output, STDOUT_FILENO) >= 0 &&
                       dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO) >= 0;
     for (size_t i = 0; isArranged && i < descriptors.size(); ++i)
         isArranged = dup2(descriptors[i], int(3 + i)) >= 0;
+    isArranged = isArranged && syscall(SYS_close_range, unsigned(3 + descriptors.size()), ~0U, 0) == 0;
     if (isArranged)
         execve(arguments[0], arguments, environment);
     _exit(127);
@@ -209,28 +212,33 @@ std::filesystem::path decoderProgram()
     return *program;
 }
 
-bool decodersAreConfined()
+std::optional<Confinement> decoderConfinement()
 {
-    static const bool isConfined = [] {
+    static const std::optional<Confinement> confinement = []() -> std::optional<Confinement> {
         Unattended delegate;
         const Operation operation(delegate);
         try {
             ChildProcess check({decoderProgram(), "check"}, "", operation);
             while (!check.next().empty()) {
             }
-            return check.exitCode() != 1;
+            // A check ended by a signal was stopped at quitting.
+            const int code = check.exitCode();
+            if (code < 0)
+                return std::nullopt;
+            return code == int(Confinement::Whole) || code == int(Confinement::WithoutLandlock) ? Confinement(code)
+                                                                                                : Confinement::Refused;
         } catch (const Failure &) {
             // Without the program, or while quitting, there is nothing to tell.
-            return true;
+            return std::nullopt;
         }
     }();
-    return isConfined;
+    return confinement;
 }
 
-std::vector<std::string> confined(std::vector<std::string> command)
+std::vector<std::string> confined(std::vector<std::string> command, int volumeCount)
 {
     command.front() = findProgram(command.front());
-    command.insert(command.begin(), {decoderProgram(), "run"});
+    command.insert(command.begin(), {decoderProgram(), "run", "--volumes", std::to_string(volumeCount)});
     return command;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive-library/engine/decoder/Confinement.h"
 #include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/io/Input.h"
 
@@ -42,10 +43,11 @@ private:
 /// Our program that runs third-party decoders confined, found beside the code that calls it.
 std::filesystem::path decoderProgram();
 
-/// Whether the kernel takes the decoder's confinement. Asked once; where it does not, decoding goes on unconfined.
-bool decodersAreConfined();
+/// How far the kernel lets the decoders be confined, asked once; none where the decoder could not be asked. Where
+/// it is refused, every decoder refuses to decode.
+std::optional<Confinement> decoderConfinement();
 
-/// A command that `decoderProgram` runs confined.
-std::vector<std::string> confined(std::vector<std::string> command);
+/// A command that `decoderProgram` runs confined, with the volumes given to its `ChildProcess` as descriptors.
+std::vector<std::string> confined(std::vector<std::string> command, int volumeCount = 0);
 
 } // namespace engine

@@ -44,8 +44,14 @@ enum class MessageKind : std::uint8_t {
     Finished = 'Z',    ///< There are no more items, and all is verified.
 };
 
-/// Long enough for any name, and for a chunk with room to spare.
+/// A chunk of data, with room to spare.
 constexpr std::uint32_t largestMessage = 16 * 1024 * 1024;
+/// Any other message: an item with the longest name and link target, with room to spare.
+constexpr std::uint32_t largestOtherMessage = 64 * 1024;
+/// The longest name or link target that an item may have; a path can be no longer.
+constexpr size_t longestName = 4096;
+/// All the names and link targets of one pass together; more is damage, or an attack on the program's memory.
+constexpr std::uint64_t mostNameBytes = std::uint64_t(256) << 20;
 constexpr size_t messageHeaderSize = 5;
 
 std::string messageHeader(MessageKind kind, std::uint32_t length);

@@ -69,6 +69,8 @@ private:
     };
 
     void skipContent();
+    /// Holds the item's names to their bounds.
+    void takeName();
     std::string_view received(std::string_view chunk, std::int64_t hole = 0);
 
     std::unique_ptr<Input> m_output;
@@ -80,6 +82,8 @@ private:
     bool m_isContentDone = true;
     bool m_hasEnded = false;
     std::int64_t m_received = 0;
+    std::uint64_t m_nameBytes = 0;
+    bool m_isNameTooLong = false;
 };
 
 } // namespace engine

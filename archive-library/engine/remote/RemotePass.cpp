@@ -16,7 +16,7 @@ Message MessageReader::next()
     Fields fields(header);
     const auto kind = MessageKind(fields.u8());
     const std::uint32_t length = fields.u32();
-    if (length > largestMessage)
+    if (length > (kind == MessageKind::Data ? largestMessage : largestOtherMessage))
         throw Failure{IllegalData};
     // Data is handed on where it lies; anything else is small enough to be copied.
     if (kind == MessageKind::Data) {
@@ -91,6 +91,7 @@ const Item *RemotePass::next()
             Fields fields(message.body);
             m_reader.itemFraction(fields);
             m_item = decodedItem(fields);
+            takeName();
             m_hasItem = true;
             m_isContentDone = !m_hasContents;
             m_received = 0;
@@ -108,11 +109,30 @@ const Item *RemotePass::next()
     }
 }
 
+void RemotePass::takeName()
+{
+    const size_t linkSize = m_item.linkTarget ? m_item.linkTarget->size() : 0;
+    m_nameBytes += m_item.name.size() + linkSize;
+    if (m_nameBytes > mostNameBytes)
+        throw Failure{IllegalData};
+    // No path can be so long. What is kept of it shows the item, which fails when it is read.
+    m_isNameTooLong = m_item.name.size() > longestName || linkSize > longestName;
+    if (m_isNameTooLong) {
+        m_item.name.resize(longestName);
+        m_item.linkTarget.reset();
+        m_item.kind = Item::Kind::File;
+    }
+}
+
 std::unique_ptr<Input> RemotePass::content()
 {
     if (!m_hasItem || m_isContentTaken)
         throw Failure{IllegalData};
     m_isContentTaken = true;
+    if (m_isNameTooLong) {
+        skipContent();
+        throw EntryFailure{IllegalData};
+    }
     return std::make_unique<Content>(*this);
 }
 

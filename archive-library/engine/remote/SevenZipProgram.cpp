@@ -1,11 +1,14 @@
 #include "archive-library/engine/remote/SevenZipProgram.h"
 
 #include "archive-library/engine/Operation.h"
+#include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/remote/ChildProcess.h"
 
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+
+#include <fcntl.h>
 
 namespace engine {
 
@@ -31,13 +34,24 @@ public:
         std::string type = archive.format == ProgramArchive::SevenZip ? "-t7z" : "-tzip";
         if (files.size() > 1 && !isSplitZip)
             type += ".split";
+        // The program may read the volumes that it is given, and nothing else. A set's volumes it finds by the
+        // name of one of them; a lone archive it reads where it is open, which also serves one without a name.
         // With "-spd" and "--" the name is neither a pattern, a switch nor a list file.
+        const std::filesystem::path name = files.size() == 1
+                                               ? std::filesystem::path("/proc/self/fd/3")
+                                               : std::filesystem::absolute(isSplitZip ? files.back() : files.front());
         command.insert(command.begin(), "7zz");
-        command.insert(command.end(),
-                       {type, "-spd", "--", std::filesystem::absolute(isSplitZip ? files.back() : files.front())});
+        command.insert(command.end(), {type, "-spd", "--", name});
+        std::vector<Descriptor> volumes = archive.source.openVolumes();
+        for (const std::filesystem::path &file : namedAfterTheSet(archive.source)) {
+            if (Descriptor neighbour(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); neighbour)
+                volumes.push_back(std::move(neighbour));
+        }
+        const int volumeCount = int(volumes.size());
         // The password goes through the standard input, where no other user can see it.
-        auto process = std::make_unique<ChildProcess>(confined(std::move(command)),
-                                                      canBePassed(password) ? password + '\n' : "", operation);
+        auto process =
+            std::make_unique<ChildProcess>(confined(std::move(command), volumeCount),
+                                           canBePassed(password) ? password + '\n' : "", operation, std::move(volumes));
         m_process = process.get();
         m_output = std::make_unique<PortionedInput>(std::move(process));
     }

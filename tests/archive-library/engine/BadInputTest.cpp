@@ -130,13 +130,21 @@ TEST(BadInput, DeepNamesAreWrittenAndOverlongOnesFail)
 {
     const std::string deep = QByteArray("d/").repeated(5000).toStdString() + "f";
     const std::string overlong(300, 'n');
-    for (const auto make : {zipOf, tarOf}) {
-        Reading reading(writeFile("a", make({{overlong}, {deep}, {overlong + "/f"}, {"fine"}})));
+    // Our own zip reader writes a path deeper than any path may be named; one that a decoder sends is held to that
+    // bound, so that no decoder can fill the program's memory with names.
+    for (const bool isRemote : {false, true}) {
+        Reading reading(writeFile("a", (isRemote ? tarOf : zipOf)({{overlong}, {deep}, {overlong + "/f"}, {"fine"}})));
         for (const bool isShared : {false, true}) {
             ASSERT_EQ(reading.extract("out", isShared), Success);
-            EXPECT_THAT(reading.written, ElementsAre(deep.c_str(), "fine"));
-            EXPECT_THAT(reading.failed, SizeIs(2));
-            EXPECT_THAT(namesIn("out"), ElementsAre("d", "fine"));
+            if (isRemote) {
+                EXPECT_THAT(reading.written, ElementsAre("fine"));
+                EXPECT_THAT(reading.failed, SizeIs(3));
+                EXPECT_THAT(namesIn("out"), ElementsAre("fine"));
+            } else {
+                EXPECT_THAT(reading.written, ElementsAre(deep.c_str(), "fine"));
+                EXPECT_THAT(reading.failed, SizeIs(2));
+                EXPECT_THAT(namesIn("out"), ElementsAre("d", "fine"));
+            }
         }
     }
 }

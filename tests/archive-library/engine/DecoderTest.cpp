@@ -1,16 +1,29 @@
+#include "archive-library/engine/Operation.h"
+#include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/io/Input.h"
 #include "archive-library/engine/remote/ChildProcess.h"
+#include "archive-library/engine/remote/RemoteDecoding.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
 #include "tests/support/Decoders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtEndian>
 
 #include <atomic>
 #include <csignal>
 #include <future>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <termios.h>
 
 using namespace engine;
 using namespace testing;
@@ -101,24 +114,242 @@ TEST(Decoder, ADictionaryOfTheLargestSizeStillDecodes)
     }
 }
 
-TEST(Decoder, IsConfined)
+namespace {
+
+struct HostileRun
 {
-    ASSERT_TRUE(decodersAreConfined()) << "this kernel refuses the filter";
-    const QString decoder = fromPath(decoderProgram()) + " run ";
-    // Each tries one thing that decoding never needs; the output goes to a pipe, as it does for a decoder.
-    const std::pair<QString, QString> refused[] = {
-        {"/usr/bin/touch made", "cannot touch"},
-        {"/bin/sh -c 'exec /bin/true'", "not permitted"},
-        {"/bin/sh -c '/bin/true; echo ran'", "cannot fork"},
-        {"/usr/bin/python3 -c 'import socket; socket.socket()'", "not permitted"},
-        {"/usr/bin/python3 -c 'import resource as r; r.setrlimit(r.RLIMIT_CORE, (0, 0))'", "not allowed"},
+    int code = -1;
+    QByteArray output;
+};
+
+QString testProgram(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + "/" + name;
+}
+
+/// Starts the hostile program through the launcher, which confines it as the application confines 7zz.
+HostileRun runHostile(const QStringList &arguments, const std::function<void()> &inChild = {})
+{
+    QProcess launcher;
+    launcher.setProcessChannelMode(QProcess::MergedChannels);
+    if (inChild)
+        launcher.setChildProcessModifier(inChild);
+    QStringList command = arguments;
+    const bool leaks = command.contains("LEAKED");
+    command.prepend(testProgram("velmo-hostile"));
+    if (leaks)
+        command.prepend("--leak");
+    launcher.start(testProgram("decoder-launcher"), command);
+    launcher.waitForFinished(-1);
+    return {launcher.exitStatus() == QProcess::NormalExit ? launcher.exitCode() : -1, launcher.readAll()};
+}
+
+/// The fields of /proc/PID/stat after the name: the state is the first, the nice value the seventeenth.
+QList<QByteArray> statusOf(qint64 process)
+{
+    const QByteArray status = readFile("/proc/" + QString::number(process) + "/stat");
+    return status.mid(status.lastIndexOf(')') + 2).split(' ');
+}
+
+int flagsOf(const QString &path)
+{
+    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int flags = -1;
+    ioctl(file, FS_IOC_GETFLAGS, &flags);
+    close(file);
+    return flags;
+}
+
+} // namespace
+
+TEST(Decoder, HoldsAgainstAProgramTakenOver)
+{
+    const std::optional<Confinement> confinement = decoderConfinement();
+    ASSERT_TRUE(confinement);
+    ASSERT_NE(*confinement, Confinement::Refused) << "this kernel refuses the confinement";
+    const bool hasLandlock = *confinement == Confinement::Whole;
+
+    writeFile("secret", "-----BEGIN PRIVATE KEY-----");
+    ASSERT_EQ(chmod("secret", 0600), 0);
+    const bool hasAttributes = setxattr("secret", "user.kept", "1", 1, 0) == 0;
+    const int flags = flagsOf("secret");
+    QProcess sibling;
+    sibling.start("sleep", {"1000"});
+    ASSERT_TRUE(sibling.waitForStarted());
+    const QString other = QString::number(sibling.processId());
+    cpu_set_t processors;
+    ASSERT_EQ(sched_getaffinity(pid_t(sibling.processId()), sizeof processors, &processors), 0);
+
+    EXPECT_EQ(runHostile({"hello"}).output, "hello\n") << "the program does not run confined at all";
+
+    // Each must fail, or end the program; reading and the parent's descriptors are held by Landlock alone.
+    struct Escape
+    {
+        QStringList arguments;
+        bool needsLandlock = false;
     };
-    for (const auto &[command, complaint] : refused) {
-        SCOPED_TRACE(command.toStdString());
-        EXPECT_THAT(shell("(" + decoder + command + " 2>&1 || true) | cat").toLower().toStdString(),
-                    HasSubstr(complaint.toStdString()));
+    std::vector<Escape> escapes;
+    for (const QString &target : {other, QString("parent")}) {
+        for (const QString call : {"kill", "tgkill", "sigqueue", "tgsigqueue", "pidfd"})
+            escapes.push_back({{"signal", call, target}});
+        for (const QString call : {"priority", "affinity", "scheduler", "ioprio"})
+            escapes.push_back({{"schedule", call, target}});
+        escapes.push_back({{"owner", target}});
     }
+    for (const QString change : {"chmod", "setxattr", "removexattr", "setflags"})
+        escapes.push_back({{change, "secret"}});
+    escapes.push_back({{"read", "secret"}, true});
+    escapes.push_back({{"write", "made"}});
+    for (const QString part : {"mem", "environ", "fd"})
+        escapes.push_back({{"parent", part}, part == "fd"});
+    for (const QString alone : {"deathsig", "shm", "msg", "mqueue", "socket", "fork"})
+        escapes.push_back({{alone}});
+    escapes.push_back({{"exec", "/bin/sh"}});
+    escapes.push_back({{"execveat", "/bin/sh"}});
+    escapes.push_back({{"leaked", "LEAKED"}});
+    for (const Escape &escape : escapes) {
+        if (escape.needsLandlock && !hasLandlock)
+            continue;
+        SCOPED_TRACE(escape.arguments.join(' ').toStdString());
+        const HostileRun run = runHostile(escape.arguments);
+        EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("escaped")));
+        EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("PRIVATE KEY")));
+        // 3 is the program's own word that it was refused, 99 its end by the filter.
+        EXPECT_THAT(run.code, AnyOf(3, 99)) << run.output.toStdString();
+    }
+
+    const QList<QByteArray> status = statusOf(sibling.processId());
+    ASSERT_GT(status.size(), 16);
+    EXPECT_EQ(status[0], "S") << "the sibling was stopped";
+    EXPECT_EQ(status[16], "0") << "the sibling's priority changed";
+    cpu_set_t after;
+    ASSERT_EQ(sched_getaffinity(pid_t(sibling.processId()), sizeof after, &after), 0);
+    EXPECT_TRUE(CPU_EQUAL(&processors, &after));
+    sibling.kill();
+    sibling.waitForFinished();
+
+    EXPECT_EQ(QFileInfo("secret").permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(readFile("secret"), "-----BEGIN PRIVATE KEY-----");
+    EXPECT_LT(getxattr("secret", "user.velmo", nullptr, 0), 0);
+    if (hasAttributes) {
+        EXPECT_EQ(getxattr("secret", "user.kept", nullptr, 0), 1);
+    }
+    EXPECT_EQ(flagsOf("secret"), flags);
     EXPECT_FALSE(QFileInfo::exists("made"));
-    writeFile("readable", "some text");
-    EXPECT_EQ(shell(decoder + "/bin/cat readable | cat"), "some text");
+}
+
+TEST(Decoder, TypesNothingIntoTheTerminalOfTheApplication)
+{
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const QByteArray name = ptsname(terminal);
+    // What a program taken over types lands in the terminal's input, which the shell would read.
+    const int input = open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(input, 0);
+    termios settings{};
+    ASSERT_EQ(tcgetattr(input, &settings), 0);
+    cfmakeraw(&settings);
+    ASSERT_EQ(tcsetattr(input, TCSANOW, &settings), 0);
+
+    // The launcher stands for an application started from that terminal: it leads a session, whose terminal it is.
+    const HostileRun run = runHostile({"terminal"}, [&name] {
+        setsid();
+        const int own = open(name.constData(), O_RDWR);
+        if (own < 0 || ioctl(own, TIOCSCTTY, 0) != 0)
+            _exit(97);
+    });
+    EXPECT_THAT(run.code, AnyOf(3, 99)) << run.output.toStdString();
+    EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("escaped")));
+    char typed[64];
+    EXPECT_LT(read(input, typed, sizeof typed), 1) << "something was typed into the terminal";
+    close(input);
+    close(terminal);
+}
+
+namespace {
+
+std::string itemMessage(const std::string &name, Item::Kind kind = Item::Kind::File, std::int64_t size = 0)
+{
+    std::string body;
+    appendFraction(body, 0);
+    body += encodedItem(Item{.name = name, .size = size, .kind = kind});
+    return messageHeader(MessageKind::Item, std::uint32_t(body.size())) + body;
+}
+
+std::string message(MessageKind kind, const std::string &body = {})
+{
+    return messageHeader(kind, std::uint32_t(body.size())) + body;
+}
+
+std::string dataMessage(const std::string &bytes)
+{
+    std::string body;
+    appendFraction(body, 0);
+    return messageHeader(MessageKind::Data, std::uint32_t(body.size() + bytes.size())) + body + bytes;
+}
+
+/// A decoder that sends the same item without end, each with a name of its own.
+class EndlessItems final : public Input
+{
+public:
+    std::string_view next() override
+    {
+        const std::string count = std::to_string(m_count++);
+        m_message = itemMessage(std::string(longestName - count.size(), 'n') + count);
+        return m_message;
+    }
+
+private:
+    std::string m_message;
+    size_t m_count = 0;
+};
+
+} // namespace
+
+TEST(Decoder, WhatADecoderSendsIsBounded)
+{
+    Unattended delegate;
+    const Operation operation(delegate);
+    const std::string longName(longestName + 1, 'a');
+    // A name longer than a path fails its own item, and the next comes as usual.
+    const std::string stream = itemMessage(longName, Item::Kind::Folder, 2) + dataMessage("xy") +
+                               message(MessageKind::End) + itemMessage("b", Item::Kind::File, 1) + dataMessage("z") +
+                               message(MessageKind::End) + message(MessageKind::Finished);
+    RemotePass pass(std::make_unique<MemoryInput>(stream), true, operation);
+    const Item *first = pass.next();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name.size(), longestName);
+    EXPECT_THROW(pass.content(), EntryFailure);
+    const Item *second = pass.next();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->name, "b");
+    EXPECT_EQ(readAll(*pass.content(), 10), "z");
+    EXPECT_FALSE(pass.next());
+
+    // Only data may be large.
+    const std::string large(largestOtherMessage + 1, 'x');
+    for (const MessageKind kind : {MessageKind::Item, MessageKind::Failed, MessageKind::Probed}) {
+        RemotePass oversized(std::make_unique<MemoryInput>(message(kind, large)), false, operation);
+        try {
+            oversized.next();
+            ADD_FAILURE() << "an oversized message was taken";
+        } catch (const Failure &failure) {
+            EXPECT_EQ(failure.code, IllegalData);
+        }
+    }
+
+    // Nor may names without end take the program's memory.
+    RemotePass endless(std::make_unique<EndlessItems>(), false, operation);
+    std::uint64_t taken = 0;
+    try {
+        while (endless.next())
+            ++taken;
+        ADD_FAILURE() << "the names had no end";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.code, IllegalData);
+    }
+    EXPECT_EQ(taken, mostNameBytes / longestName);
 }
