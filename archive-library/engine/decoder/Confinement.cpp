@@ -254,8 +254,10 @@ std::vector<Call> startingCalls()
 std::vector<Call> sanitizerCalls()
 {
 #if defined(HAS_ADDRESS_SANITIZER) || defined(HAS_THREAD_SANITIZER)
+    // A pipe is how they test whether memory may be read.
     return {
         {SCMP_SYS(sigaltstack)},
+        {SCMP_SYS(pipe2)},
     };
 #else
     return {};
