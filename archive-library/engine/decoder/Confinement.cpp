@@ -203,6 +203,8 @@ std::vector<Call> decodingCalls()
         {SCMP_SYS(clock_gettime)},
         {SCMP_SYS(gettimeofday)},
         {SCMP_SYS(sched_yield)},
+        {SCMP_SYS(nanosleep)},
+        {SCMP_SYS(clock_nanosleep)},
         {SCMP_SYS(getpid)},
         {SCMP_SYS(gettid)},
         {SCMP_SYS(rt_sigprocmask)},

@@ -17,12 +17,14 @@
 #include "archive-library/engine/remote/DecoderMessages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <new>
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -77,7 +79,20 @@ public:
         m_pending.clear();
     }
 
+    /// While input is read, the program is told so now and then, as a decoder that has stopped would not.
+    void keepAlive()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_lastAlive < std::chrono::milliseconds(heartbeatMilliseconds))
+            return;
+        m_lastAlive = now;
+        if (m_pending.empty())
+            m_pending = messageHeader(MessageKind::Alive, 0);
+        flush();
+    }
+
 private:
+    std::chrono::steady_clock::time_point m_lastAlive = std::chrono::steady_clock::now();
     static constexpr size_t flushSize = 256 * 1024;
 
     static void writeAll(std::span<iovec> parts)
@@ -121,6 +136,31 @@ std::string readAllOf(int file)
 
 /// What to do once the first item is out.
 std::string lateFault;
+/// Whether each read waits a little, as a slow but honest decoder's would.
+bool isSlow = false;
+
+/// The operation's delegate in the decoder: its polls come with each read of the input.
+class Reading final : public ExtractorDelegate
+{
+public:
+    explicit Reading(Messages &messages) : m_messages(messages) {}
+
+    bool shouldStop() override
+    {
+        if (isSlow)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        m_messages.keepAlive();
+        return false;
+    }
+    std::string password() override { return {}; }
+    std::string encodingFor(const UndecodedNames &) override { return {}; }
+    bool shouldExtract(const Entry &) override { return false; }
+    void progress(double) override {}
+    void entryFinished(const Entry &, ResultCode) override {}
+
+private:
+    Messages &m_messages;
+};
 
 /// For tests only: "KIND:PART:PART...", where each PART is found in the name of the archive, the task or the
 /// arguments.
@@ -140,6 +180,8 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
         lateFault = kind.substr(0, kind.size() - 5);
     } else if (kind == "hang") {
         hang();
+    } else if (kind == "slow") {
+        isSlow = true;
     } else if (kind == "crash") {
         volatile int *nowhere = nullptr;
         *nowhere = 1;
@@ -240,7 +282,7 @@ private:
 int decode()
 {
     Messages messages;
-    Unattended delegate;
+    Reading delegate(messages);
     Operation operation(delegate);
     try {
         const DecoderRequest request = DecoderRequest::decoded(readAllOf(STDIN_FILENO));

@@ -2,7 +2,9 @@
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/Unattended.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -155,9 +157,20 @@ ChildProcess::~ChildProcess()
 std::string_view ChildProcess::next()
 {
     constexpr int pollIntervalMs = 50;
+    // Tests may wait less than a decoder that loops would keep a user waiting.
+    static const auto silenceLimit = std::chrono::seconds([] {
+        const char *limit = std::getenv("VELMO_DECODER_SILENCE_LIMIT");
+        return limit && std::atoi(limit) > 0 ? std::atoi(limit) : silenceLimitSeconds;
+    }());
+    const auto waitStarted = std::chrono::steady_clock::now();
     pollfd output{m_output.get(), POLLIN, 0};
     do {
         m_operation.poll();
+        // A decoder that neither reads nor writes for so long has gone round in circles.
+        if (std::chrono::steady_clock::now() - waitStarted > silenceLimit) {
+            kill(m_process, SIGKILL);
+            throw Failure{IllegalData};
+        }
     } while (poll(&output, 1, pollIntervalMs) <= 0);
 
     const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.get(), bufferSize));

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The output of a program, which lives no longer than this object or the thread that made it. A stop of the
-/// operation ends the program at once, wherever it is.
+/// operation ends the program at once, wherever it is; so does silence for as long as a decoder may keep it.
 class ChildProcess final : public Input
 {
 public:

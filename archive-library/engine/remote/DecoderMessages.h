@@ -42,7 +42,13 @@ enum class MessageKind : std::uint8_t {
     EntryFailed = 'X', ///< The current item failed for a result code.
     Failed = 'F',      ///< The work failed for a result code.
     Finished = 'Z',    ///< There are no more items, and all is verified.
+    Alive = 'A',       ///< Nothing else to say yet, but input is being read.
 };
+
+/// A decoder that says nothing for so long has stopped reading as well, and ends.
+constexpr int silenceLimitSeconds = 30;
+/// How often a decoder that reads but has nothing to send says so.
+constexpr int heartbeatMilliseconds = 1000;
 
 /// A chunk of data, with room to spare.
 constexpr std::uint32_t largestMessage = 16 * 1024 * 1024;

@@ -10,12 +10,16 @@ namespace engine {
 Message MessageReader::next()
 {
     m_operation.poll();
-    const std::string header = m_input.take(messageHeaderSize);
-    if (header.size() < messageHeaderSize)
-        ended();
-    Fields fields(header);
-    const auto kind = MessageKind(fields.u8());
-    const std::uint32_t length = fields.u32();
+    MessageKind kind{};
+    std::uint32_t length = 0;
+    do {
+        const std::string header = m_input.take(messageHeaderSize);
+        if (header.size() < messageHeaderSize)
+            ended();
+        Fields fields(header);
+        kind = MessageKind(fields.u8());
+        length = fields.u32();
+    } while (kind == MessageKind::Alive && length == 0);
     if (length > (kind == MessageKind::Data ? largestMessage : largestOtherMessage))
         throw Failure{IllegalData};
     // Data is handed on where it lies; anything else is small enough to be copied.

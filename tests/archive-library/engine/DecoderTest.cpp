@@ -9,6 +9,7 @@
 #include "tests/support/Decoders.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtEndian>
@@ -95,6 +96,30 @@ TEST(Decoder, ADecoderThatDiesEndsOnlyItsOwnJob)
         }
     }
     EXPECT_THAT(readFile("/proc/self/maps").toStdString(), Not(HasSubstr("libarchive")));
+}
+
+TEST(Decoder, OneThatGoesSilentEndsAndASlowOneThatReadsDoesNot)
+{
+    constexpr int limit = 3;
+    setenv("VELMO_DECODER_SILENCE_LIMIT", std::to_string(limit).c_str(), 1);
+    writeFile("noise", randomBytes(800'000));
+    shell("bsdtar -cJf faulty.tar.xz noise");
+    // By our own switch, and by a damage that keeps libarchive going round inside one header.
+    writeFile("loop.xar", loopingXar());
+    EXPECT_EQ(Reading("loop.xar").extract("looped"), IllegalData);
+    {
+        const DecoderFault fault("hang");
+        EXPECT_EQ(Reading("faulty.tar.xz").extract("hung"), IllegalData);
+    }
+    EXPECT_FALSE(hasChildren());
+    // Each read waits a tenth of a second, so that the whole takes longer than the limit.
+    const DecoderFault fault("slow");
+    Reading reading("faulty.tar.xz");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(reading.extractsCleanly());
+    EXPECT_GT(clock.elapsed(), limit * 1000) << "the slow decoder was not slow enough to show anything";
+    EXPECT_EQ(readFile("out/noise"), readFile("noise"));
 }
 
 TEST(Decoder, ADictionaryOfTheLargestSizeStillDecodes)
