@@ -36,6 +36,10 @@ PreferencePasswordVC::PreferencePasswordVC()
     m_thisRunOnlyWarning = addNote("RememberPassword.ThisRunOnly"_key);
     m_thisRunOnlyWarning->setForegroundRole(QPalette::BrightText);
     m_thisRunOnlyWarning->hide();
+    m_setAsideButton = new QPushButton(localized("PasswordStore.SetAside"_key));
+    connect(m_setAsideButton, &QPushButton::clicked, this, &PreferencePasswordVC::setDamagedFileAside);
+    addRow({m_setAsideButton});
+    m_setAsideButton->hide();
 
     loadDefaultPassword();
     reloadPasswordNotes();
@@ -87,9 +91,28 @@ void PreferencePasswordVC::useStore(std::function<void()> work)
 {
     m_storeQueue.start([this, work = std::move(work)] {
         work();
-        if (dataStack().isForThisRunOnly())
-            QMetaObject::invokeMethod(m_thisRunOnlyWarning, &QWidget::show);
+        QMetaObject::invokeMethod(this,
+                                  [this, isForThisRunOnly = dataStack().isForThisRunOnly(),
+                                   problem = dataStack().fileProblem()] { showStoreState(isForThisRunOnly, problem); });
     });
+}
+
+void PreferencePasswordVC::showStoreState(bool isForThisRunOnly, QNCoreDataStack::FileProblem problem)
+{
+    using FileProblem = QNCoreDataStack::FileProblem;
+    const TextKey reason = problem == FileProblem::damaged      ? "PreferencePasswordVC.StoreDamaged"_key
+                           : problem == FileProblem::unreadable ? "PreferencePasswordVC.StoreUnreadable"_key
+                                                                : "RememberPassword.ThisRunOnly"_key;
+    m_thisRunOnlyWarning->setText(localized(reason));
+    m_thisRunOnlyWarning->setVisible(isForThisRunOnly);
+    m_setAsideButton->setVisible(problem == FileProblem::damaged);
+}
+
+void PreferencePasswordVC::setDamagedFileAside()
+{
+    // A second click finds nothing damaged to set aside.
+    useStore([] { dataStack().setDamagedFileAside(); });
+    reloadPasswordNotes();
 }
 
 void PreferencePasswordVC::loadDefaultPassword()

@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QLabel>
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr int spinnerSize = 32;
 
 MoreToolsViewController::MoreToolsViewController()
     : btnClose(QNRoundTexuredButton::cancelling(localized("MoreToolsViewController.Cancel"_key))),
-      progressIndicator(new ProgressIndicatorLayer(Colors::secondaryText, spinnerSize)), m_pageFrame(new QFrame),
+      progressIndicator(new ProgressIndicatorLayer(Colors::secondaryText, spinnerSize)),
+      notLoadedLabel(secondaryLabel(localized("MoreToolsViewController.NotLoaded"_key))), m_pageFrame(new QFrame),
       m_page(takeNextPage())
 {
     setupUI();
@@ -54,6 +56,10 @@ void MoreToolsViewController::setupUI()
     progressIndicator->setFixedSize(spinnerSize, spinnerSize);
     cell->addWidget(progressIndicator, 0, 0, Qt::AlignCenter);
     progressIndicator->startAnimation();
+    notLoadedLabel->setAlignment(Qt::AlignCenter);
+    notLoadedLabel->setWordWrap(true);
+    notLoadedLabel->hide();
+    cell->addWidget(notLoadedLabel, 0, 0);
 
     auto *body = new QVBoxLayout;
     body->addWidget(m_pageFrame);
@@ -74,17 +80,19 @@ void MoreToolsViewController::paintEvent(QPaintEvent *)
 
 void MoreToolsViewController::loadPage()
 {
-    QWidget *webView = makeWebView(m_page, [this] { stopSpinner(); });
-    if (!webView) {
-        stopSpinner();
-        return;
-    }
-    static_cast<QGridLayout *>(m_pageFrame->layout())->addWidget(webView, 0, 0);
-    progressIndicator->raise();
+    m_webView = makeWebView(m_page, [this](bool isLoaded) { showOutcome(isLoaded); });
+    if (!m_webView)
+        return showOutcome(false);
+    // Until it has loaded: what a server sends with an error status is not the page that was asked for.
+    m_webView->hide();
+    static_cast<QGridLayout *>(m_pageFrame->layout())->addWidget(m_webView, 0, 0);
 }
 
-void MoreToolsViewController::stopSpinner()
+void MoreToolsViewController::showOutcome(bool isLoaded)
 {
     progressIndicator->stopAnimation();
     progressIndicator->hide();
+    if (m_webView)
+        m_webView->setVisible(isLoaded);
+    notLoadedLabel->setVisible(!isLoaded);
 }

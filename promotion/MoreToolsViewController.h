@@ -7,6 +7,7 @@
 
 class ProgressIndicatorLayer;
 class QFrame;
+class QLabel;
 class QPushButton;
 
 enum class MoreToolsAction { cancel };
@@ -24,6 +25,8 @@ public:
 
     QPushButton *const btnClose;
     ProgressIndicatorLayer *const progressIndicator;
+    /// Shown in place of the page when it did not load.
+    QLabel *const notLoadedLabel;
     std::function<void(MoreToolsAction)> onCloseAction;
 
 protected:
@@ -32,9 +35,10 @@ protected:
 private:
     void setupUI();
     void loadPage();
-    void stopSpinner();
+    void showOutcome(bool isLoaded);
 
     QFrame *m_pageFrame;
+    QWidget *m_webView = nullptr;
     QUrl m_page;
     bool m_hasPainted = false;
 };

@@ -27,7 +27,7 @@ RatingViewController::RatingViewController(QWidget *parent)
     hide();
     connect(btnFeedback, &QPushButton::clicked, this, [this] { respond(RatingResponse::dislike); });
     connect(btnRating, &QPushButton::clicked, this, [this] { respond(RatingResponse::like); });
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
+    connect(btnClose, &QPushButton::clicked, this, &RatingViewController::dismiss);
 }
 
 void RatingViewController::setupUI()
@@ -62,7 +62,8 @@ void RatingViewController::showCentredOn(QWidget &view)
     for (QWidget *widget = &view; widget != parentWidget(); widget = widget->parentWidget())
         widget->installEventFilter(this);
     centre();
-    show();
+    m_isAsking = true;
+    setVisible(!m_isBlocked);
     raise();
 }
 
@@ -70,7 +71,23 @@ void RatingViewController::respond(RatingResponse response)
 {
     if (onClickAction)
         onClickAction(response);
+    dismiss();
+}
+
+void RatingViewController::dismiss()
+{
+    m_isAsking = false;
     hide();
+}
+
+// The window passes these on to its children, this card among them, as a sheet opens and closes.
+bool RatingViewController::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        m_isBlocked = event->type() == QEvent::WindowBlocked;
+        setVisible(m_isAsking && !m_isBlocked);
+    }
+    return QWidget::event(event);
 }
 
 void RatingViewController::centre()

@@ -9,7 +9,8 @@ class QPushButton;
 
 enum class RatingResponse { like, dislike };
 
-/// The card that asks whether the user likes the application. It hides itself when it is answered or closed.
+/// The card that asks whether the user likes the application. It hides itself when it is answered or closed, and
+/// while a sheet covers its window, so that the user meets one question at a time.
 class RatingViewController : public QWidget
 {
     Q_OBJECT
@@ -29,12 +30,16 @@ public:
     std::function<void(RatingResponse)> onClickAction;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupUI();
     void centre();
+    void dismiss();
 
     QWidget *m_centredOn = nullptr;
+    bool m_isAsking = false;
+    bool m_isBlocked = false;
 };

@@ -63,6 +63,7 @@ Database::Database(const QString &path, Mode mode) : m_connection(nullptr, sqlit
         sqlite3_busy_timeout(connection, busyTimeoutMs);
     } else {
         m_lastError = sqlite3_errstr(result);
+        m_lastResult = result;
         m_connection.reset();
     }
 }
@@ -83,8 +84,10 @@ bool Database::run(const QString &statement, const QVariantList &arguments, cons
         if (result == SQLITE_ROW && handleRow)
             handleRow(currentRow(prepared));
     }
-    if (result != SQLITE_DONE)
+    if (result != SQLITE_DONE) {
         m_lastError = sqlite3_errmsg(m_connection.get());
+        m_lastResult = result;
+    }
     return result == SQLITE_DONE;
 }
 
@@ -96,6 +99,12 @@ bool Database::transaction(const std::function<bool()> &work)
         return true;
     sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
+}
+
+bool Database::foundDamage() const
+{
+    const int primary = m_lastResult & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 qint64 Database::lastInsertedRow() const

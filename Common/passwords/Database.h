@@ -25,8 +25,11 @@ public:
 
     qint64 lastInsertedRow() const;
     QString lastError() const { return m_lastError; }
+    /// Whether the last failure came from the file's content: it is not a database, or a damaged one.
+    bool foundDamage() const;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3 *)> m_connection;
     QString m_lastError;
+    int m_lastResult = 0;
 };

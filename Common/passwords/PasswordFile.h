@@ -31,6 +31,7 @@ public:
     bool save(const std::vector<PasswordRow *> &changed, const std::vector<PasswordRow> &deleted);
 
     QString lastError() const { return m_database.lastError(); }
+    bool foundDamage() const { return m_database.foundDamage(); }
 
 private:
     bool loadTable(PasswordEntity entity, std::vector<PasswordRow> &rows);

@@ -1,8 +1,10 @@
 #include "Common/passwords/QNCoreDataStack.h"
 
+#include "platform/FileTree.h"
 #include "platform/Keyring.h"
 #include "platform/Log.h"
 
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -13,24 +15,46 @@ Q_LOGGING_CATEGORY(lcStore, "velmo.passwords.store", QtInfoMsg)
 
 constexpr qsizetype recentCompressPasswordCount = 5;
 
+/// "PasswordItems damaged.sqlite", else with a number; empty when there is no free name.
+QString freeAsideName(const QFileInfo &file)
+{
+    constexpr int lastNumber = 99;
+    const QString stem = file.path() + '/' + file.completeBaseName() + " damaged";
+    const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    for (int number = 1; number <= lastNumber; ++number) {
+        const QString name = stem + (number == 1 ? QString() : ' ' + QString::number(number)) + suffix;
+        if (!itemExists(toPath(name)) && !itemExists(toPath(name + "-journal")))
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
-QNCoreDataStack::QNCoreDataStack(const QString &path, Keyring &keyring) : m_keyring(keyring), m_cipher(keyring)
+QNCoreDataStack::QNCoreDataStack(const QString &path, Keyring &keyring)
+    : m_path(path), m_keyring(keyring), m_cipher(keyring)
 {
-    PasswordFile file(path);
+    load(PasswordFile(path));
+}
+
+bool QNCoreDataStack::load(PasswordFile file)
+{
     auto rows = file.load();
     if (!rows) {
         // In the log, which goes with a support mail, since the saved passwords now seem lost to the user.
-        qCWarning(appLog).noquote() << "Unresolved error " + file.lastError() + ", " + path;
-        return;
+        qCWarning(appLog).noquote() << "Unresolved error " + file.lastError() + ", " + m_path;
+        m_fileProblem = file.foundDamage() ? FileProblem::damaged : FileProblem::unreadable;
+        return false;
     }
     m_file = std::move(file);
+    m_fileProblem = FileProblem::none;
     for (PasswordRow &row : *rows) {
         row.attributes.objectID = ++m_lastObjectID;
         if (row.storedPassword.typeId() == QMetaType::QByteArray)
             m_cipher.reuseKeyOf(row.storedPassword.toByteArray());
         m_objects.push_back({std::move(row)});
     }
+    return true;
 }
 
 QList<PasswordItem> QNCoreDataStack::allPasswordItems()
@@ -107,6 +131,11 @@ void QNCoreDataStack::deleteObject(qint64 objectID)
 bool QNCoreDataStack::saveContext()
 {
     const std::lock_guard lock(m_mutex);
+    return save();
+}
+
+bool QNCoreDataStack::save()
+{
     if (m_deleted.empty() && std::ranges::none_of(m_objects, &Object::isChanged))
         return true;
     if (!m_file)
@@ -131,7 +160,40 @@ bool QNCoreDataStack::saveContext()
 
 bool QNCoreDataStack::isForThisRunOnly() const
 {
+    const std::lock_guard lock(m_mutex);
     return !m_file || m_keyring.isUnavailable();
+}
+
+QNCoreDataStack::FileProblem QNCoreDataStack::fileProblem() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_fileProblem;
+}
+
+bool QNCoreDataStack::setDamagedFileAside()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_fileProblem != FileProblem::damaged)
+        return false;
+    const QFileInfo file(m_path);
+    const QString aside = freeAsideName(file);
+    if (aside.isEmpty())
+        return false;
+    // A journal left beside the file belongs to it: next to a new file, SQLite would play it back there.
+    for (const char *suffix : {"-journal", ""}) {
+        const std::filesystem::path from = toPath(m_path + suffix);
+        if (!itemExists(from))
+            continue;
+        if (const std::error_code error = moveWithoutReplacing(from, toPath(aside + suffix))) {
+            qCWarning(lcStore).noquote() << "Could not set aside" << m_path + suffix
+                                         << QString::fromStdString(error.message());
+            return false;
+        }
+    }
+    qCInfo(lcStore).noquote() << "Set the damaged store aside as" << aside;
+    // Only this run's passwords are in memory, and none of them has a row in any file yet.
+    m_deleted.clear();
+    return load(PasswordFile(m_path)) && save();
 }
 
 QList<PasswordItem> QNCoreDataStack::fetch(PasswordEntity entity, const Filter &filter)

@@ -36,11 +36,15 @@ public:
     /// Tells whether everything is now on disk. What is not stays pending for the next save.
     bool saveContext();
 
+    /// Why the passwords saved in earlier runs are out of reach, and new ones would end with this run.
+    enum class FileProblem { none, damaged, unreadable };
+
     /// Whether the file or the keyring has turned out to be unusable, so that new passwords end with this run.
     bool isForThisRunOnly() const;
-    /// Whether the file was there but could not be loaded, so that the passwords saved in earlier runs are out of
-    /// reach.
-    bool couldNotLoad() const { return !m_file; }
+    FileProblem fileProblem() const;
+    /// Renames a damaged file beside itself, with whatever SQLite keeps next to it, so that it can still be rescued;
+    /// then starts a new file, which gets the passwords saved in this run. Tells whether the store now lasts.
+    bool setDamagedFileAside();
 
 private:
     struct Object : PasswordRow
@@ -54,13 +58,17 @@ private:
     QList<StoredPassword> fetchPasswords(PasswordEntity entity);
     std::optional<StoredPassword> findPassword(PasswordEntity entity, const QString &password);
     bool reveal(Object &object);
+    bool save();
+    bool load(PasswordFile file);
     void insert(PasswordEntity entity, PasswordItem attributes);
     std::vector<Object>::iterator find(qint64 objectID);
 
+    const QString m_path;
     const Keyring &m_keyring;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     PasswordCipher m_cipher;
     std::optional<PasswordFile> m_file;
+    FileProblem m_fileProblem = FileProblem::none;
     std::vector<Object> m_objects;
     std::vector<PasswordRow> m_deleted;
     qint64 m_lastObjectID = 0;

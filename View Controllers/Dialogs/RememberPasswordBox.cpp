@@ -32,6 +32,12 @@ void RememberPasswordBox::showEvent(QShowEvent *)
 
 void RememberPasswordBox::showSetting()
 {
+    using FileProblem = QNCoreDataStack::FileProblem;
+    const QNCoreDataStack &stack = QNPasswordManager::shared().stack();
+    const FileProblem problem = stack.fileProblem();
+    m_warning->setText(localized(problem == FileProblem::damaged      ? "RememberPassword.ThisRunOnly.Damaged"_key
+                                 : problem == FileProblem::unreadable ? "RememberPassword.ThisRunOnly.Unreadable"_key
+                                                                      : "RememberPassword.ThisRunOnly"_key));
     checkBox->setChecked(QNDefaults::value(Settings::rememberUnarchivePassword));
-    m_warning->setVisible(checkBox->isChecked() && QNPasswordManager::shared().stack().isForThisRunOnly());
+    m_warning->setVisible(checkBox->isChecked() && stack.isForThisRunOnly());
 }

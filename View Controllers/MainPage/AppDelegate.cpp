@@ -34,6 +34,7 @@
 #include "promotion/StartUpPromotion/StartupPromotionManager.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QThreadPool>
 #include <QUuid>
@@ -200,9 +201,34 @@ void AppDelegate::restoreBookmarksThenStartMonitor()
 
 void AppDelegate::tellIfPasswordsCannotBeSaved()
 {
-    // The file is left for the user or support to rescue; until then nothing saved would last.
-    if (!QNPasswordManager::shared().stack().couldNotLoad())
+    using FileProblem = QNCoreDataStack::FileProblem;
+    const FileProblem problem = QNPasswordManager::shared().stack().fileProblem();
+    if (problem == FileProblem::none)
         return;
+    if (problem == FileProblem::unreadable)
+        return tellThatPasswordsCannotBeRead();
+
+    // Offered at every start until taken: the file may hold passwords that support can still rescue.
+    QMessageBox *alert = makeAlert(QMessageBox::Warning, localized("PasswordStore.Damaged"_key),
+                                   localized("PasswordStore.Damaged.Detail"_key));
+    QPushButton *setAside = alert->addButton(localized("PasswordStore.SetAside"_key), QMessageBox::AcceptRole);
+    alert->addButton(localized("PasswordStore.NotNow"_key), QMessageBox::RejectRole);
+    alert->setDefaultButton(setAside);
+    connect(setAside, &QPushButton::clicked, this, [this] {
+        // Saving what this run has imported may wait for the keyring.
+        runInBackground(
+            this, [] { return QNPasswordManager::shared().stack().setDamagedFileAside(); },
+            [this](bool isSetAside) {
+                if (!isSetAside)
+                    tellThatPasswordsCannotBeRead();
+            });
+    });
+    presentSheet(alert, m_mainWindowController.get());
+}
+
+void AppDelegate::tellThatPasswordsCannotBeRead()
+{
+    // The file is left for the user or support to rescue; until then nothing saved would last.
     QMessageBox *alert = makeAlert(QMessageBox::Warning, localized("PasswordStore.CannotBeLoaded"_key));
     alert->setDefaultButton(alert->addButton(localized("Error.OK"_key), QMessageBox::AcceptRole));
     presentSheet(alert, m_mainWindowController.get());

@@ -39,6 +39,7 @@ private:
     void welcomeAtFirstLaunch();
     void restoreBookmarksThenStartMonitor();
     void tellIfPasswordsCannotBeSaved();
+    void tellThatPasswordsCannotBeRead();
     void quitIfOutOfReach();
 
     std::unique_ptr<MainWindowController> m_mainWindowController;

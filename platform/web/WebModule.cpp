@@ -101,18 +101,19 @@ private:
 
 } // namespace
 
-QWidget *velmoMakeWebView(const QUrl &url, const std::function<void()> &loadEnded)
+QWidget *velmoMakeWebView(const QUrl &url, const LoadEnded &loadEnded)
 {
     auto *view = new PageView(makeProfile());
     auto *timeOut = new QTimer(view);
     timeOut->setSingleShot(true);
     timeOut->callOnTimeout(view, [view, loadEnded] {
         view->stop();
-        loadEnded();
+        loadEnded(false);
     });
-    QObject::connect(view, &QWebEngineView::loadFinished, timeOut, [timeOut, loadEnded] {
+    // False also for an HTTP status of 400 or more, whose page is the server's and not the one asked for.
+    QObject::connect(view, &QWebEngineView::loadFinished, timeOut, [timeOut, loadEnded](bool isLoaded) {
         timeOut->stop();
-        loadEnded();
+        loadEnded(isLoaded);
     });
     timeOut->start(loadTimeOut);
 

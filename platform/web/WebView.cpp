@@ -3,7 +3,7 @@
 #include "platform/Modules.h"
 #include "platform/web/WebAddress.h"
 
-QWidget *makeWebView(const QUrl &url, const std::function<void()> &loadEnded)
+QWidget *makeWebView(const QUrl &url, const LoadEnded &loadEnded)
 {
     if (!isWebAddress(url))
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QWindow>
 
 namespace {
 
@@ -45,7 +46,22 @@ private:
         auto *window = static_cast<QWidget *>(parent());
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
+        // The window manager places a window as it maps it. A sheet centred before then would be centred on where
+        // the window was not, often the screen's corner.
+        if (QWindow *handle = window->windowHandle(); handle && !handle->isExposed()) {
+            handle->installEventFilter(this);
+            return;
+        }
         m_sheets.first()->open();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &SheetQueue::showFirst, Qt::QueuedConnection);
+        }
+        return false;
     }
 
     QList<QDialog *> m_sheets;

@@ -12,6 +12,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QWindow>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -22,6 +23,13 @@ namespace {
 class CompressionSheet : public testing::Test
 {
 protected:
+    /// On screen first, as a sheet waits for its window to be.
+    void SetUp() override
+    {
+        m_window.show();
+        ASSERT_TRUE(waitUntil([this] { return m_window.windowHandle()->isExposed(); }));
+    }
+
     /// Once the passwords to propose are in.
     Sheet &present(const QStringList &sources)
     {

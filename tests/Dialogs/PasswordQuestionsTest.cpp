@@ -8,7 +8,9 @@
 #include "archive-library/QNLAPreviewWrapper.h"
 #include "archive-library/QNLAWrapper.h"
 #include "platform/Keyring.h"
+#include "platform/StandardFolders.h"
 #include "platform/Usage.h"
+#include "tests/support/Files.h"
 #include "tests/support/Input.h"
 #include "tests/support/KeyringService.h"
 #include "tests/support/PasswordNotes.h"
@@ -252,14 +254,20 @@ TEST_F(PasswordQuestions, TheWorkerAndNotTheWindowWaitsForALockedKeyring)
     EXPECT_TRUE(Keyring::shared().isUnavailable());
 }
 
+namespace {
+
+bool warns(const QWidget &sheet, TextKey warning = "RememberPassword.ThisRunOnly"_key)
+{
+    return std::ranges::any_of(sheet.findChildren<QLabel *>(), [warning](const QLabel *label) {
+        return label->isVisible() && label->text() == localized(warning);
+    });
+}
+
+} // namespace
+
 TEST_F(PasswordQuestions, RememberingIsOneSettingAndWarnsWhenThereIsNoKeyring)
 {
     QNPasswordManager::shared().addPasswordNote("finds no keyring");
-    const auto warns = [](const QWidget &sheet) {
-        return std::ranges::any_of(sheet.findChildren<QLabel *>(), [](const QLabel *label) {
-            return label->isVisible() && label->text() == localized("RememberPassword.ThisRunOnly"_key);
-        });
-    };
     QNPasswordAlert &first = alert("a.zip");
     EXPECT_FALSE(warns(first));
     QTest::keyClick(first.accessoryView->checkBox, Qt::Key_Space);
@@ -269,4 +277,15 @@ TEST_F(PasswordQuestions, RememberingIsOneSettingAndWarnsWhenThereIsNoKeyring)
     const Prompt &second = prompt();
     EXPECT_TRUE(second.findChild<QCheckBox *>()->isChecked());
     EXPECT_TRUE(warns(second));
+}
+
+TEST_F(PasswordQuestions, RememberingBlamesADamagedStoreAndNotTheKeyring)
+{
+    const KeyringService service;
+    writeFile(StandardFolders::applicationSupport() + "/PasswordItems.sqlite", randomBytes(8192));
+    forgetPasswordStore();
+    QNDefaults::set(Settings::rememberUnarchivePassword, true);
+    const QNPasswordAlert &sheet = alert("a.zip");
+    EXPECT_TRUE(warns(sheet, "RememberPassword.ThisRunOnly.Damaged"_key));
+    EXPECT_FALSE(warns(sheet));
 }

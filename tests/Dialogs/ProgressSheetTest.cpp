@@ -29,6 +29,8 @@ TEST(ProgressSheet, CancelTellsTheOwnerWhoAloneEndsIt)
     int cancellations = 0;
     const QPointer sheet = new UnarchiveProgressViewController(&window, [&] { ++cancellations; });
     sheet->present();
+    // Once the window that it comes for is on screen.
+    ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
     pressIn(*sheet, Qt::Key_Return);
     EXPECT_EQ(cancellations, 0);
 

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/MessageChannel.h"
 #include "platform/RunningApplications.h"
+#include "platform/StandardFolders.h"
 #include "platform/Usage.h"
 #include "preferences/PreferenceWindowController.h"
 #include "tests/support/Decoders.h"
@@ -184,6 +185,50 @@ TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalNam
     ASSERT_TRUE(program.waitForFinished(60'000));
     EXPECT_EQ(visibleFiles(), before);
     EXPECT_EQ(readFile("work/big.zip"), "earlier\n");
+}
+
+TEST_F(Program, OffersToSetADamagedPasswordStoreAsideInAnAlertOverTheMainWindow)
+{
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    const QString store = StandardFolders::applicationSupport() + "/PasswordItems.sqlite";
+    const QByteArray damaged = randomBytes(8192);
+    writeFile(store, damaged);
+    const WindowManager windowManager;
+    const Screen screen;
+    start({});
+
+    // Qt names a dialog's type, and then the usual one for window managers that do not know it.
+    const auto programsWindow = [&](bool isDialog) -> std::optional<ScreenWindow> {
+        for (const ScreenWindow &window : screen.visibleWindows()) {
+            if (window.process == program.processId() &&
+                window.types.value(0) == (isDialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL"))
+                return window;
+        }
+        return std::nullopt;
+    };
+    std::optional<ScreenWindow> alert;
+    // Until both have settled where the window manager puts them.
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<ScreenWindow> main = programsWindow(false);
+        alert = programsWindow(true);
+        if (!main || !alert || !main->geometry.contains(alert->geometry))
+            return false;
+        const QPoint offCentre = alert->geometry.center() - main->geometry.center();
+        return std::abs(offCentre.x()) <= 2 && std::abs(offCentre.y()) <= 40;
+    })) << "no alert in the middle of the main window";
+    ASSERT_TRUE(alert);
+
+    // As a user would: take the offer.
+    shell("xdotool windowactivate --sync " + QString::number(alert->id) + " key Return");
+    const QString aside = StandardFolders::applicationSupport() + "/PasswordItems damaged.sqlite";
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(aside); }));
+    EXPECT_EQ(readFile(aside), damaged);
+    EXPECT_TRUE(waitUntil([&] {
+        QFile file(store);
+        return file.open(QFile::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+    }));
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(60'000));
 }
 
 TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)

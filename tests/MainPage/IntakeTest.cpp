@@ -10,7 +10,35 @@
 
 #include <QFileDialog>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
+
+/// Makes file modes bind this thread, and the threads and processes that it starts meanwhile, even as root.
+class ModesBind
+{
+public:
+    ModesBind() { mayOverride(false); }
+    ~ModesBind() { mayOverride(true); }
+    ModesBind(const ModesBind &) = delete;
+    ModesBind &operator=(const ModesBind &) = delete;
+
+private:
+    static void mayOverride(bool may)
+    {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, 2> sets{};
+        ASSERT_EQ(syscall(SYS_capget, &header, sets.data()), 0);
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            __user_cap_data_struct &set = sets.at(capability / 32);
+            const unsigned bit = 1U << (capability % 32);
+            set.effective = may ? set.effective | (set.permitted & bit) : set.effective & ~bit;
+        }
+        ASSERT_EQ(syscall(SYS_capset, &header, sets.data()), 0);
+    }
+};
 
 class Intake : public MainPage
 {
@@ -83,6 +111,24 @@ TEST_F(Intake, AnUnreadableSelectionNeedsItsOwnFolder)
     chooseInFolderPanel(homePath("docs"));
     EXPECT_EQ(message(), localizedMessage(QNError::noreadpermission));
     EXPECT_THAT(statuses(), IsEmpty());
+}
+
+TEST_F(Intake, AnItemThatCannotBeReadIsPointedOutHoweverItCame)
+{
+    shell("cp work/docs.zip work/closed.zip; chmod 0 work/closed.zip");
+    const ModesBind modesBind;
+    const QList<QUrl> urls = urlsOf({"work/docs.zip", "work/closed.zip"});
+    const std::function<void()> waysIn[] = {
+        [&] { application.applicationOpen(urls); },
+        [&] { emit list.filesDropped(urls); },
+        [&] { emit NotificationCenter::shared().kNotificationGlobalOpenAndExtract({urls[1].toLocalFile()}); },
+    };
+    for (const auto &bringIn : waysIn) {
+        hideHUDMessage(&page);
+        bringIn();
+        EXPECT_TRUE(waitUntil([this] { return message() == localizedMessage(QNError::noreadpermission); }));
+        EXPECT_THAT(statuses(), IsEmpty());
+    }
 }
 
 TEST_F(Intake, ANameThatIsNotUtf8IsPointedOutAndNothingIsDoneWithoutIt)

@@ -149,7 +149,7 @@ TEST_F(Preferences, TheFirstLaunchShowsTheWelcomeWindowAndTipsBringsItBack)
     EXPECT_TRUE(welcome.isVisible());
 }
 
-TEST_F(Preferences, APasswordStoreThatCannotBeLoadedIsKeptAndNamedOnceWithTheRunOnlyNote)
+TEST_F(Preferences, ADamagedPasswordStoreIsKeptUntilTheUserSetsItAsideAndNamedOnceAsTheReason)
 {
     const QString store = StandardFolders::applicationSupport() + "/PasswordItems.sqlite";
     const QByteArray damaged = randomBytes(8192);
@@ -157,14 +157,14 @@ TEST_F(Preferences, APasswordStoreThatCannotBeLoadedIsKeptAndNamedOnceWithTheRun
     QNDefaults::set(Settings::alreadyShowTutorial, true);
     launch();
     auto &alert = waitForWindow<QMessageBox>();
-    EXPECT_EQ(alert.text(), localized("PasswordStore.CannotBeLoaded"_key));
-    pressIn(alert, Qt::Key_Return);
+    EXPECT_EQ(alert.text(), localized("PasswordStore.Damaged"_key));
+    clickButton(alert, "PasswordStore.NotNow"_key);
 
     QNPasswordManager::shared().addPasswordNote("for now");
     const QWidget &passwords = openTab("PreferenceTabViewController.passwordItem"_key);
     EXPECT_TRUE(waitUntil([&] {
         return std::ranges::any_of(passwords.findChildren<QLabel *>(), [](const QLabel *label) {
-            return label->isVisible() && label->text() == localized("RememberPassword.ThisRunOnly"_key);
+            return label->isVisible() && label->text() == localized("PreferencePasswordVC.StoreDamaged"_key);
         });
     }));
     EXPECT_FALSE(visibleWindow<QMessageBox>());

@@ -6,6 +6,7 @@
 #include "controls/MouseHoverSensitive.h"
 #include "controls/Popover.h"
 #include "platform/Maker.h"
+#include "platform/StandardFolders.h"
 #include "platform/Usage.h"
 #include "platform/preview/PreviewPanel.h"
 #include "promotion/MoreToolsViewController.h"
@@ -13,6 +14,7 @@
 #include "promotion/VideoPromoteBanner.h"
 #include "tests/support/MakerServer.h"
 
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 
@@ -78,6 +80,29 @@ TEST(RatingPrompt, AnAnswerEndsThePromptsAndClosingDoesNot)
         EXPECT_EQ(opened.urls, pages);
         EXPECT_EQ(Launch().prompt() != nullptr, pages.isEmpty());
     }
+}
+
+TEST(RatingPrompt, WaitsUntilTheAlertOfTheStartHasBeenAnswered)
+{
+    const QString store = StandardFolders::applicationSupport() + "/PasswordItems.sqlite";
+    const QByteArray damaged = randomBytes(8192);
+    writeFile(store, damaged);
+    QNDefaults::set(Settings::unarchiveCounter, 3);
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    const SessionBus bus;
+    const Desktop desktop;
+    AppDelegate application;
+    application.applicationDidFinishLaunching();
+    const auto *prompt = application.mainWindowController().findChild<RatingViewController *>();
+    ASSERT_TRUE(prompt);
+
+    auto &alert = waitForWindow<QMessageBox>();
+    EXPECT_EQ(alert.text(), localized("PasswordStore.Damaged"_key));
+    EXPECT_FALSE(prompt->isVisible());
+    clickButton(alert, "PasswordStore.NotNow"_key);
+    EXPECT_TRUE(waitUntil([&] { return prompt->isVisible(); }));
+    EXPECT_EQ(readFile(store), damaged);
+    application.applicationWillTerminate();
 }
 
 TEST_F(Promotion, TheLaunchAsksForThreeFilesAndTheConfigurationReachesTheToolbarsSheet)

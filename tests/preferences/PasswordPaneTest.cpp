@@ -1,7 +1,9 @@
 #include "Common/notifications/NotificationCenter.h"
 #include "Common/passwords/QNPasswordManager.h"
 #include "platform/Keyring.h"
+#include "platform/StandardFolders.h"
 #include "tests/preferences/PreferencesWindow.h"
+#include "tests/support/Files.h"
 #include "tests/support/Input.h"
 #include "tests/support/KeyringService.h"
 
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,10 +51,17 @@ struct PasswordTab : PreferencesWindow
         });
     }
 
-    bool warns() const
+    bool warns(TextKey warning = "RememberPassword.ThisRunOnly"_key) const
     {
-        return std::ranges::any_of(findChildren<QLabel *>(), [](const QLabel *label) {
-            return label->isVisible() && label->text() == localized("RememberPassword.ThisRunOnly"_key);
+        return std::ranges::any_of(findChildren<QLabel *>(), [warning](const QLabel *label) {
+            return label->isVisible() && label->text() == localized(warning);
+        });
+    }
+
+    bool offersToSetAside() const
+    {
+        return std::ranges::any_of(findChildren<QPushButton *>(), [](const QPushButton *button) {
+            return button->isVisible() && button->text() == localized("PasswordStore.SetAside"_key);
         });
     }
 
@@ -115,4 +125,26 @@ TEST(PasswordPane, LeavesALockedKeyringAloneUntilAPasswordIsEnteredAndThenSaysTh
     tab.addNote("for now");
     EXPECT_TRUE(tab.comesToList({"for now"}));
     EXPECT_TRUE(tab.warns());
+}
+
+TEST(PasswordPane, NamesADamagedFileAsTheReasonAndSetsItAsideOnRequest)
+{
+    const KeyringService service;
+    const QString store = StandardFolders::applicationSupport() + "/PasswordItems.sqlite";
+    const QByteArray damaged = randomBytes(8192);
+    writeFile(store, damaged);
+    PasswordTab tab;
+    tab.addNote("for now");
+    ASSERT_TRUE(tab.comesToList({"for now"}));
+    EXPECT_TRUE(waitUntil([&] { return tab.warns("PreferencePasswordVC.StoreDamaged"_key); }));
+    EXPECT_FALSE(tab.warns());
+    ASSERT_TRUE(tab.offersToSetAside());
+
+    clickButton(tab, "PasswordStore.SetAside"_key);
+    EXPECT_TRUE(waitUntil([&] { return !tab.warns("PreferencePasswordVC.StoreDamaged"_key); }));
+    EXPECT_FALSE(tab.offersToSetAside());
+    EXPECT_TRUE(tab.comesToList({"for now"}));
+    EXPECT_EQ(readFile(StandardFolders::applicationSupport() + "/PasswordItems damaged.sqlite"), damaged);
+    Keyring keyring;
+    EXPECT_THAT(QNCoreDataStack(store, keyring).allPasswordNotes(), testing::SizeIs(1));
 }

@@ -8,6 +8,8 @@
 #include "tests/support/MakerServer.h"
 #include "tests/support/Support.h"
 
+#include <QLabel>
+
 // Inside the web engine there is a `delete` with the wrong size, which is not ours to mend.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char *__asan_default_options()
@@ -69,17 +71,27 @@ TEST(MoreTools, ARealPageRunsButCannotPutUpDialogs)
     EXPECT_EQ(closings, 1);
 }
 
-TEST(MoreTools, AnAddressThatDoesNotLoadStopsTheSpinner)
+TEST(MoreTools, APageThatDoesNotLoadIsSaidToHaveFailedAndNotShown)
 {
-    const std::pair<QString, bool> cases[] = {
-        {QUrl::fromLocalFile(writeFile("local.html", "secret")).toString(), false},
-        {"http://[not an address", false},
-        {"http://127.0.0.1:2/nobody-listens", true},
+    MakerServer server;
+    server.serve("/gone.html", "<html><body>Not Found: the server's own page</body></html>", 404);
+    server.serve("/broken.html", "<html><body>Internal Server Error</body></html>", 500);
+    server.serve("/tools.html", "<html><body>Our tools</body></html>");
+    const std::tuple<QString, bool, bool> cases[] = {
+        {QUrl::fromLocalFile(writeFile("local.html", "secret")).toString(), false, false},
+        {"http://[not an address", false, false},
+        {"http://127.0.0.1:2/nobody-listens", true, false},
+        {server.address("/gone.html").toString(), true, false},
+        {server.address("/broken.html").toString(), true, false},
+        {server.address("/tools.html").toString(), true, true},
     };
-    for (const auto &[address, isTried] : cases) {
+    for (const auto &[address, isTried, isLoaded] : cases) {
         QNDefaults::set(Settings::webAdList, {address});
         MoreToolsViewController sheet;
         ASSERT_TRUE(showUntilLoaded(sheet)) << qPrintable(address);
-        EXPECT_EQ(webViewOf(sheet) != nullptr, isTried) << qPrintable(address);
+        const QWidget *webView = webViewOf(sheet);
+        EXPECT_EQ(webView != nullptr, isTried) << qPrintable(address);
+        EXPECT_EQ(webView && webView->isVisible(), isLoaded) << qPrintable(address);
+        EXPECT_EQ(sheet.notLoadedLabel->isVisible(), !isLoaded) << qPrintable(address);
     }
 }

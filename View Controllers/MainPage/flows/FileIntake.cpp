@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -40,6 +43,13 @@ QStringList foldersOfUnreadable(const QList<QUrl> &urls)
     return folders;
 }
 
+/// Whether the item is there but out of the user's reach. As the effective user: root may have given up its rights.
+bool isOutOfReach(const QUrl &url)
+{
+    const QByteArray path = QFile::encodeName(url.toLocalFile());
+    return faccessat(AT_FDCWD, path.constData(), R_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 } // namespace
 
 FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(page), m_list(list)
@@ -55,7 +65,7 @@ FileIntake::FileIntake(QWidget *page, QNFileListViewController &list) : m_page(p
 
 void FileIntake::addFiles(const QList<QUrl> &urls)
 {
-    if (!checkNames(urls))
+    if (!checkNames(urls) || !checkReadable(urls))
         return;
     const QList<int> appended = m_list.addFiles(urls);
     if (QNDefaults::value(Settings::addFileBehavior) == openInBrowser && urls.size() == 1 &&
@@ -79,7 +89,7 @@ void FileIntake::runPendingFinderTask()
 void FileIntake::openFiles()
 {
     const std::optional<QList<QUrl>> urls = QNDefaults::openedFileURLs();
-    if (!urls || !checkNames(*urls))
+    if (!urls || !checkNames(*urls) || !checkReadable(*urls))
         return;
     const QList<QNFile> rows = addItems(*urls);
     if (!std::ranges::all_of(*urls, namesArchive))
@@ -93,7 +103,7 @@ void FileIntake::openFiles()
 
 void FileIntake::openFilesAndExtract(const QStringList &files)
 {
-    if (files.isEmpty())
+    if (files.isEmpty() || !checkReadable({QUrl::fromLocalFile(files.first())}))
         return;
     const QList<QNFile> rows = addItems({QUrl::fromLocalFile(files.first())});
     // The prompt opens the main window first.
@@ -144,6 +154,14 @@ bool FileIntake::checkNames(const QList<QUrl> &urls)
         }
     }
     return true;
+}
+
+bool FileIntake::checkReadable(const QList<QUrl> &urls)
+{
+    if (std::ranges::none_of(urls, isOutOfReach))
+        return true;
+    replaceMessage(m_page, QNError::noreadpermission, HudType::Error);
+    return false;
 }
 
 QList<QNFile> FileIntake::addItems(const QList<QUrl> &urls)

@@ -32,6 +32,8 @@ private:
     void performFinderAction(const QList<QUrl> &urls, WormMessageAction action);
     /// Tells the user when a name cannot be used. The whole request is then refused, so that no item is missed unseen.
     bool checkNames(const QList<QUrl> &urls);
+    /// The same for an item that cannot be read, which would otherwise fail later as a damaged archive.
+    bool checkReadable(const QList<QUrl> &urls);
     QList<QNFile> addItems(const QList<QUrl> &urls);
 
     QWidget *m_page;

@@ -32,6 +32,8 @@
     <message id="QNPasswordAlert.Pwd.OK"><source/><translation>OK</translation></message>
     <message id="QNPasswordAlert.Pwd.Remember"><source/><translation>Remember passwords that work</translation></message>
     <message id="RememberPassword.ThisRunOnly"><source/><translation>Passwords cannot be saved at the moment, usually because the keyring is locked or missing. They are kept until you quit.</translation></message>
+    <message id="RememberPassword.ThisRunOnly.Damaged"><source/><translation>Passwords cannot be saved at the moment, because the file that holds them is damaged. They are kept until you quit. You can set the file aside under Settings, Passwords.</translation></message>
+    <message id="RememberPassword.ThisRunOnly.Unreadable"><source/><translation>Passwords cannot be saved at the moment, because the file that holds them cannot be opened. They are kept until you quit.</translation></message>
     <message id="SecureExtractViewController.levelColumn"><source/><translation>Risk</translation></message>
     <message id="SecureExtractViewController.pageSubTitle"><source/><translation>Programs and web links that come with photos, music or videos can be harmful. “Secure Extract” deletes the files below for good; “Cancel” keeps everything.</translation></message>
     <message id="SecureExtractViewController.pageTitle"><source/><translation>Some of the extracted files look suspicious</translation></message>

@@ -32,6 +32,8 @@
     <message id="QNPasswordAlert.Pwd.OK"><source/><translation>确定</translation></message>
     <message id="QNPasswordAlert.Pwd.Remember"><source/><translation>记住正确的密码</translation></message>
     <message id="RememberPassword.ThisRunOnly"><source/><translation>目前无法保存密码，通常是因为密钥环已锁定或不存在。密码只保留到退出为止。</translation></message>
+    <message id="RememberPassword.ThisRunOnly.Damaged"><source/><translation>目前无法保存密码，因为保存密码的文件已损坏。密码只保留到退出为止。可在“设置”的“密码”中将该文件移到一旁。</translation></message>
+    <message id="RememberPassword.ThisRunOnly.Unreadable"><source/><translation>目前无法保存密码，因为无法打开保存密码的文件。密码只保留到退出为止。</translation></message>
     <message id="SecureExtractViewController.levelColumn"><source/><translation>风险</translation></message>
     <message id="SecureExtractViewController.pageSubTitle"><source/><translation>随图片、音乐或视频附带的程序和网页链接可能有害。“Secure Extract”将永久删除下列文件，“Cancel”则全部保留。</translation></message>
     <message id="SecureExtractViewController.pageTitle"><source/><translation>部分解压出的文件可能有风险</translation></message>

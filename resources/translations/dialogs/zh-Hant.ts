@@ -32,6 +32,8 @@
     <message id="QNPasswordAlert.Pwd.OK"><source/><translation>確定</translation></message>
     <message id="QNPasswordAlert.Pwd.Remember"><source/><translation>記住正確的密碼</translation></message>
     <message id="RememberPassword.ThisRunOnly"><source/><translation>目前無法儲存密碼，通常是因為鑰匙圈已鎖定或不存在。密碼只保留到結束程式為止。</translation></message>
+    <message id="RememberPassword.ThisRunOnly.Damaged"><source/><translation>目前無法儲存密碼，因為儲存密碼的檔案已損毀。密碼只保留到結束程式為止。可在「設定」的「密碼」中將該檔案移到一旁。</translation></message>
+    <message id="RememberPassword.ThisRunOnly.Unreadable"><source/><translation>目前無法儲存密碼，因為無法開啟儲存密碼的檔案。密碼只保留到結束程式為止。</translation></message>
     <message id="SecureExtractViewController.levelColumn"><source/><translation>風險</translation></message>
     <message id="SecureExtractViewController.pageSubTitle"><source/><translation>隨圖片、音樂或影片附帶的程式與網頁連結可能有害。「Secure Extract」會永久刪除下列檔案，「Cancel」則全部保留。</translation></message>
     <message id="SecureExtractViewController.pageTitle"><source/><translation>部分解壓縮的檔案可能有風險</translation></message>

@@ -36,6 +36,10 @@
     <message id="OpenPanel.GrantAccess"><source/><translation>Allow</translation></message>
     <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>Choose the folder to extract into.</translation></message>
     <message id="OpenPanel.SelectFolderForRead.Message"><source/><translation>Choose this folder to let Velmo Crateon read the files in it.</translation></message>
+    <message id="PasswordStore.Damaged"><source/><translation>Your saved passwords could not be read: the file that holds them is damaged.</translation></message>
+    <message id="PasswordStore.Damaged.Detail"><source/><translation>Set it aside to start anew. It is kept beside the new one under another name, so that it can still be rescued. Until then, passwords saved now are kept only until you quit.</translation></message>
+    <message id="PasswordStore.NotNow"><source/><translation>Not Now</translation></message>
+    <message id="PasswordStore.SetAside"><source/><translation>Set Aside and Start Anew</translation></message>
     <message id="QNActionCell.Status.Cancelled"><source/><translation>Cancelled</translation></message>
     <message id="QNActionCell.Status.Compressing"><source/><translation>Compressing…</translation></message>
     <message id="QNActionCell.Status.Parsing"><source/><translation>Parsing File...</translation></message>

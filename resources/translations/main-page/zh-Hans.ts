@@ -36,6 +36,10 @@
     <message id="OpenPanel.GrantAccess"><source/><translation>允许</translation></message>
     <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>请选择解压到哪个文件夹。</translation></message>
     <message id="OpenPanel.SelectFolderForRead.Message"><source/><translation>请选择此文件夹，以允许 Velmo Crateon 读取其中的文件。</translation></message>
+    <message id="PasswordStore.Damaged"><source/><translation>无法读取已保存的密码：保存密码的文件已损坏。</translation></message>
+    <message id="PasswordStore.Damaged.Detail"><source/><translation>将它移到一旁即可重新开始。它会以另一个名称保留在新文件旁边，日后仍可挽救。在此之前，现在保存的密码只保留到退出为止。</translation></message>
+    <message id="PasswordStore.NotNow"><source/><translation>以后再说</translation></message>
+    <message id="PasswordStore.SetAside"><source/><translation>移到一旁并重新开始</translation></message>
     <message id="QNActionCell.Status.Cancelled"><source/><translation>已取消</translation></message>
     <message id="QNActionCell.Status.Compressing"><source/><translation>正在压缩…</translation></message>
     <message id="QNActionCell.Status.Parsing"><source/><translation>正在解析文件…</translation></message>

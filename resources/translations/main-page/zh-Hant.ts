@@ -36,6 +36,10 @@
     <message id="OpenPanel.GrantAccess"><source/><translation>允許</translation></message>
     <message id="OpenPanel.SelectExtractLocation.Message"><source/><translation>請選擇要解壓縮到哪個資料夾。</translation></message>
     <message id="OpenPanel.SelectFolderForRead.Message"><source/><translation>請選擇此資料夾，以允許 Velmo Crateon 讀取其中的檔案。</translation></message>
+    <message id="PasswordStore.Damaged"><source/><translation>無法讀取已儲存的密碼：儲存密碼的檔案已損毀。</translation></message>
+    <message id="PasswordStore.Damaged.Detail"><source/><translation>將它移到一旁即可重新開始。它會以另一個名稱保留在新檔案旁邊，日後仍可挽救。在此之前，現在儲存的密碼只保留到結束程式為止。</translation></message>
+    <message id="PasswordStore.NotNow"><source/><translation>稍後再說</translation></message>
+    <message id="PasswordStore.SetAside"><source/><translation>移到一旁並重新開始</translation></message>
     <message id="QNActionCell.Status.Cancelled"><source/><translation>已取消</translation></message>
     <message id="QNActionCell.Status.Compressing"><source/><translation>正在壓縮…</translation></message>
     <message id="QNActionCell.Status.Parsing"><source/><translation>正在解析檔案…</translation></message>

@@ -65,6 +65,8 @@
     <message id="PreferencePasswordVC.Delete"><source/><translation>Delete</translation></message>
     <message id="PreferencePasswordVC.NoNotes"><source/><translation>No passwords yet</translation></message>
     <message id="PreferencePasswordVC.NotesNote"><source/><translation>These passwords can be tried on encrypted archives. Your keyring protects them and the default password.</translation></message>
+    <message id="PreferencePasswordVC.StoreDamaged"><source/><translation>The file that holds your saved passwords is damaged, so passwords saved now are kept only until you quit. Setting it aside keeps it under another name and starts a new one.</translation></message>
+    <message id="PreferencePasswordVC.StoreUnreadable"><source/><translation>The file that holds your saved passwords cannot be opened, so passwords saved now are kept only until you quit.</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForCompressionSectionLabel"><source/><translation>New archives</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForCompressionUsePwAsDefaultLabel"><source/><translation>Use this password by default</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForPwNoteSectionLabel"><source/><translation>Password notes</translation></message>

@@ -65,6 +65,8 @@
     <message id="PreferencePasswordVC.Delete"><source/><translation>删除</translation></message>
     <message id="PreferencePasswordVC.NoNotes"><source/><translation>尚无密码</translation></message>
     <message id="PreferencePasswordVC.NotesNote"><source/><translation>可用这些密码尝试打开加密的压缩包。它们和默认密码都由密钥环保护。</translation></message>
+    <message id="PreferencePasswordVC.StoreDamaged"><source/><translation>保存密码的文件已损坏，现在保存的密码只保留到退出为止。将它移到一旁会以另一个名称保留它，并新建一个文件。</translation></message>
+    <message id="PreferencePasswordVC.StoreUnreadable"><source/><translation>无法打开保存密码的文件，现在保存的密码只保留到退出为止。</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForCompressionSectionLabel"><source/><translation>新压缩包</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForCompressionUsePwAsDefaultLabel"><source/><translation>默认使用此密码</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForPwNoteSectionLabel"><source/><translation>密码本</translation></message>

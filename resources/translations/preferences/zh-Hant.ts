@@ -65,6 +65,8 @@
     <message id="PreferencePasswordVC.Delete"><source/><translation>刪除</translation></message>
     <message id="PreferencePasswordVC.NoNotes"><source/><translation>尚無密碼</translation></message>
     <message id="PreferencePasswordVC.NotesNote"><source/><translation>可用這些密碼嘗試開啟加密的壓縮檔。它們和預設密碼都由鑰匙圈保護。</translation></message>
+    <message id="PreferencePasswordVC.StoreDamaged"><source/><translation>儲存密碼的檔案已損毀，現在儲存的密碼只保留到結束程式為止。將它移到一旁會以另一個名稱保留它，並新建一個檔案。</translation></message>
+    <message id="PreferencePasswordVC.StoreUnreadable"><source/><translation>無法開啟儲存密碼的檔案，現在儲存的密碼只保留到結束程式為止。</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForCompressionSectionLabel"><source/><translation>新壓縮檔</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForCompressionUsePwAsDefaultLabel"><source/><translation>預設使用此密碼</translation></message>
     <message id="PreferencePasswordVC.passwordSettingsForPwNoteSectionLabel"><source/><translation>密碼本</translation></message>

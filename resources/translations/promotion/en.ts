@@ -5,6 +5,7 @@
     <name></name>
     <message id="MoreToolsViewController.Cancel"><source/><translation>Close</translation></message>
     <message id="MoreToolsViewController.Detail"><source/><translation>From the makers of Velmo Crateon</translation></message>
+    <message id="MoreToolsViewController.NotLoaded"><source/><translation>The page could not be loaded. Try again later.</translation></message>
     <message id="MoreToolsViewController.Title"><source/><translation>More Tools</translation></message>
     <message id="Promote.Button.Close"><source/><translation>Close</translation></message>
     <message id="Promote.Button.Install"><source/><translation>Install</translation></message>

@@ -5,6 +5,7 @@
     <name></name>
     <message id="MoreToolsViewController.Cancel"><source/><translation>关闭</translation></message>
     <message id="MoreToolsViewController.Detail"><source/><translation>来自 Velmo Crateon 的开发者</translation></message>
+    <message id="MoreToolsViewController.NotLoaded"><source/><translation>无法载入此页面，请稍后再试。</translation></message>
     <message id="MoreToolsViewController.Title"><source/><translation>更多工具</translation></message>
     <message id="Promote.Button.Close"><source/><translation>关闭</translation></message>
     <message id="Promote.Button.Install"><source/><translation>安装</translation></message>

@@ -5,6 +5,7 @@
     <name></name>
     <message id="MoreToolsViewController.Cancel"><source/><translation>關閉</translation></message>
     <message id="MoreToolsViewController.Detail"><source/><translation>來自 Velmo Crateon 的開發者</translation></message>
+    <message id="MoreToolsViewController.NotLoaded"><source/><translation>無法載入此頁面，請稍後再試。</translation></message>
     <message id="MoreToolsViewController.Title"><source/><translation>更多工具</translation></message>
     <message id="Promote.Button.Close"><source/><translation>關閉</translation></message>
     <message id="Promote.Button.Install"><source/><translation>安裝</translation></message>

@@ -1,4 +1,5 @@
 #include "Common/passwords/QNPasswordManager.h"
+#include "platform/FileTree.h"
 #include "platform/Keyring.h"
 #include "platform/Log.h"
 #include "platform/StandardFolders.h"
@@ -228,6 +229,63 @@ TEST_F(PasswordStore, AFileThatCannotBeLoadedIsLeftAsItIs)
     EXPECT_TRUE(QFileInfo::exists(olderFolder("Parcelo")));
     EXPECT_THAT(readFile(Log::logFilePath()).toStdString(),
                 testing::HasSubstr("Unresolved error file is not a database, " + storePath().toStdString()));
+}
+
+TEST_F(PasswordStore, ADamagedFileIsToldApartAndSetAsideOnlyWhenAsked)
+{
+    using FileProblem = QNCoreDataStack::FileProblem;
+    // Many pages, so that a cut leaves the header that names them all.
+    {
+        AppRun run;
+        for (int note = 0; note < 400; ++note)
+            run.manager.addPasswordNote(QString("note %1 ").arg(note).repeated(20));
+    }
+    const QByteArray whole = readFile(storePath());
+    const struct
+    {
+        const char *what;
+        QByteArray content;
+        FileProblem problem;
+    } cases[] = {
+        {"not a database", randomBytes(8192), FileProblem::damaged},
+        {"cut short", whole.left(whole.size() / 2), FileProblem::damaged},
+        {"a folder", {}, FileProblem::unreadable},
+    };
+    for (const auto &[what, content, problem] : cases) {
+        removeTree(toPath(StandardFolders::applicationSupport()));
+        if (problem == FileProblem::unreadable)
+            makeFolder(storePath());
+        else
+            writeFile(storePath(), content);
+        const QStringList before = namesIn(StandardFolders::applicationSupport());
+
+        AppRun run;
+        EXPECT_EQ(run.stack.fileProblem(), problem) << what;
+        run.manager.addPasswordNote("of this run");
+        EXPECT_EQ(namesIn(StandardFolders::applicationSupport()), before) << what;
+        EXPECT_EQ(run.stack.setDamagedFileAside(), problem == FileProblem::damaged) << what;
+        if (problem != FileProblem::damaged) {
+            EXPECT_EQ(namesIn(StandardFolders::applicationSupport()), before) << what;
+            EXPECT_TRUE(run.stack.isForThisRunOnly()) << what;
+            continue;
+        }
+        EXPECT_FALSE(run.stack.isForThisRunOnly()) << what;
+        EXPECT_EQ(run.stack.fileProblem(), FileProblem::none) << what;
+        EXPECT_EQ(readFile(storePath().replace(".sqlite", " damaged.sqlite")), content) << what;
+
+        AppRun next;
+        EXPECT_EQ(next.stack.fileProblem(), FileProblem::none) << what;
+        EXPECT_THAT(next.manager.retrievePasswordNotes(), ElementsAre("of this run")) << what;
+    }
+
+    // A file set aside earlier is kept too.
+    removeTree(toPath(StandardFolders::applicationSupport()));
+    for (const QByteArray damage : {"damaged", "damaged again"}) {
+        writeFile(storePath(), damage);
+        EXPECT_TRUE(AppRun().stack.setDamagedFileAside());
+    }
+    EXPECT_EQ(readFile(storePath().replace(".sqlite", " damaged.sqlite")), "damaged");
+    EXPECT_EQ(readFile(storePath().replace(".sqlite", " damaged 2.sqlite")), "damaged again");
 }
 
 TEST_F(PasswordStore, MigrationImportsEachNoteOnceAndRemovesTheOlderFolders)
