@@ -74,6 +74,31 @@ TEST_F(FileList, ARowShowsTheDirectionControlsInItsNameAndPath)
     EXPECT_THAT(names(), ElementsAre(pretender));
 }
 
+TEST_F(FileList, AKindIsShownWholeWhileTheNamesHaveRoomForIt)
+{
+    writeFile("work/photos.tar.gz", "");
+    writeFile("work/a long name for an archive of holiday photos and more.tar.gz", "");
+    const FileTable &table = list.tableView();
+    const auto needs = [&](int column, int row) {
+        return table.fontMetrics().horizontalAdvance(list.model().index(row, column).data().toString()) + 10;
+    };
+    const auto fits = [&](int column, int row) { return table.columnWidth(column) >= needs(column, row); };
+
+    ASSERT_TRUE(drop(urlsOf({"work/photos.tar.gz"})));
+    ASSERT_GT(needs(FileListModel::TypeColumn, 0), table.width() / 5) << "the kind should need more than its share";
+    EXPECT_TRUE(waitUntil([&] { return fits(FileListModel::TypeColumn, 0); }));
+    EXPECT_TRUE(fits(FileListModel::NameColumn, 0));
+    const int narrowedName = table.columnWidth(FileListModel::NameColumn);
+
+    // A name that needs all its room takes it back from the kind.
+    ASSERT_TRUE(drop(urlsOf({"work/a long name for an archive of holiday photos and more.tar.gz"})));
+    EXPECT_TRUE(waitUntil([&] { return table.columnWidth(FileListModel::NameColumn) > narrowedName; }));
+    EXPECT_FALSE(fits(FileListModel::NameColumn, 1));
+
+    list.removeFiles({list.files()[1]});
+    EXPECT_TRUE(waitUntil([&] { return fits(FileListModel::TypeColumn, 0); }));
+}
+
 TEST_F(FileList, TheAddPanelTakesFilesAndFoldersTogether)
 {
     makeFolder("work/folder");

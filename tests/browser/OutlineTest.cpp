@@ -59,6 +59,19 @@ TEST_F(Outline, ListsNameSizeAndKindInTheArchivesOrder)
     EXPECT_FALSE(browser.window && browser.window->isVisible());
 }
 
+TEST_F(Outline, AKindIsShownWholeWhileTheNamesHaveRoomForIt)
+{
+    writeFile("photos.tar.gz", "");
+    shell("zip -q x.zip photos.tar.gz");
+    Browser browser("x.zip");
+    const QModelIndex kind = browser.outline.model()->index(0, EntryModel::KindColumn);
+    const int needed = browser.outline.fontMetrics().horizontalAdvance(kind.data().toString()) + 10;
+    EXPECT_TRUE(waitUntil([&] { return browser.outline.columnWidth(EntryModel::KindColumn) >= needed; }));
+    const QModelIndex name = kind.siblingAtColumn(EntryModel::NameColumn);
+    EXPECT_GE(browser.outline.columnWidth(EntryModel::NameColumn),
+              browser.outline.fontMetrics().horizontalAdvance(name.data().toString()));
+}
+
 TEST_F(Outline, EachSearchNarrowsEveryLevelAndKeepsFolders)
 {
     writeFile("Äpfel.txt", "");
