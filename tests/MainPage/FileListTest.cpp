@@ -6,6 +6,7 @@
 #include "controls/MouseHoverSensitive.h"
 #include "controls/QNDropTargeButton.h"
 #include "platform/preview/PreviewPanel.h"
+#include "platform/widgets/FileIcons.h"
 
 #include <QAbstractItemModelTester>
 #include <QDropEvent>
@@ -97,6 +98,21 @@ TEST_F(FileList, AKindIsShownWholeWhileTheNamesHaveRoomForIt)
 
     list.removeFiles({list.files()[1]});
     EXPECT_TRUE(waitUntil([&] { return fits(FileListModel::TypeColumn, 0); }));
+}
+
+TEST_F(FileList, AVolumeShowsTheSizeOfItsWholeSet)
+{
+    writeFile("work/set/data.bin", randomBytes(300'000));
+    shell("cd work/set && zip -q -s 100k tg.zip data.bin && rm data.bin");
+    qint64 total = 0;
+    for (const char *volume : {"tg.z01", "tg.z02", "tg.zip"})
+        total += QFileInfo(homePath(QString("work/set/") + volume)).size();
+    ASSERT_TRUE(drop(urlsOf({"work/set/tg.zip", "work/set/tg.z01"})));
+
+    const QAbstractItemModel &model = list.model();
+    const auto sizeAt = [&](int row) { return model.index(row, FileListModel::SizeColumn).data().toString(); };
+    EXPECT_TRUE(waitUntil([&] { return sizeAt(0) == fileSizeText(total) && sizeAt(1) == fileSizeText(total); }))
+        << sizeAt(0).toStdString();
 }
 
 TEST_F(FileList, TheAddPanelTakesFilesAndFoldersTogether)
