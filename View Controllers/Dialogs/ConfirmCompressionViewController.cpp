@@ -31,6 +31,12 @@ constexpr int widestFolderTitle = 310;
 
 enum LocationItem { currentFolderItem, separatorItem, selectFolderItem };
 
+/// Lets a list of names wrap between them and not inside one.
+QString unbroken(QString names)
+{
+    return names.replace(' ', QChar::Nbsp).replace(",\u00A0", ", ").replace("\u00A0…\u00A0", " … ");
+}
+
 QString defaultName(const QList<QNFile> &files)
 {
     return files.size() == 1 ? files.first().fileObject.name
@@ -227,7 +233,7 @@ void ConfirmCompressionViewController::updateSavePath()
     savePathTextField->setText(shownName(written));
     volumesLabel->setText(localized("CompressSettings.Volumes"_key)
                               .arg(QNDefaults::value(Settings::eachVolumeSize))
-                              .arg(shownName(volumeSetNames(QFileInfo(written).fileName()))));
+                              .arg(unbroken(shownName(volumeSetNames(QFileInfo(written).fileName())))));
 }
 
 void ConfirmCompressionViewController::chooseFolder()

@@ -74,8 +74,9 @@ TEST_F(Compression, SplitsIntoVolumesBesideTheLeftoverOfAnEarlierSetAndSaysSoFir
     requestCompression({"work/report"});
     EXPECT_EQ(sheet().savePathTextField->text(), homePath("work/report 2.zip"));
     ASSERT_TRUE(sheet().volumesLabel->isVisibleTo(&sheet()));
-    EXPECT_EQ(sheet().volumesLabel->text(), "In volumes of 1 MB, as many as it takes: report 2.z01, report 2.z02 … "
-                                            "report 2.zip");
+    // Each name is kept in one piece when the line wraps.
+    EXPECT_EQ(sheet().volumesLabel->text(),
+              u"In volumes of 1 MB, as many as it takes: report\u00A02.z01, report\u00A02.z02 … report\u00A02.zip"_qs);
     pressIn(sheet(), Qt::Key_Return);
     waitForJobs();
 
