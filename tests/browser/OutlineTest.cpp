@@ -72,6 +72,18 @@ TEST_F(Outline, AKindIsShownWholeWhileTheNamesHaveRoomForIt)
               browser.outline.fontMetrics().horizontalAdvance(name.data().toString()));
 }
 
+TEST_F(Outline, ASplitSetShowsTheSizeOfAllItsVolumes)
+{
+    writeFile("data.bin", randomBytes(300'000));
+    shell("zip -q -s 100k tg.zip data.bin");
+    qint64 total = 0;
+    for (const char *volume : {"tg.z01", "tg.z02", "tg.zip"})
+        total += QFileInfo(volume).size();
+    const Browser browser("tg.zip");
+    EXPECT_TRUE(waitUntil([&] { return browser.shown().name == "tg.zip" && browser.shown().size == total; }))
+        << browser.shown().size;
+}
+
 TEST_F(Outline, EachSearchNarrowsEveryLevelAndKeepsFolders)
 {
     writeFile("Äpfel.txt", "");
