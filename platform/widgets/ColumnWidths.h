@@ -18,8 +18,8 @@ struct ColumnSpace
 /// needs. The total stays, and no column gives up more than its spare room.
 QList<int> fitColumns(QList<ColumnSpace> columns);
 
-/// What the widest text of the column needs among the rows shown and those near them, with its icon, indentation and
-/// the delegate's padding.
+/// What the widest text of the column needs among the rows shown and those near them, as the delegate sizes a cell,
+/// with the tree's indentation.
 int neededWidth(const QTreeView &view, int column);
 
 /// Lays a view's columns out anew by `layOut` when its rows change, at most once a turn of the event loop, and when
@@ -28,8 +28,6 @@ class ColumnFitting : public QObject
 {
 public:
     ColumnFitting(QTreeView &view, std::function<void()> layOut);
-
-    bool hasUsersWidths() const { return m_hasUsersWidths; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
