@@ -68,12 +68,13 @@ private:
     int m_nameWidth;
 };
 
-/// Shortens a long name to where it first leaves ASCII, since that much reads the same in every encoding.
+/// Shortens a long name to where it first leaves ASCII, since that much reads the same in every encoding. A name
+/// that never leaves it, as one of escapes, is told by its start.
 QString tellingPart(const QString &name, const QFontMetrics &metrics)
 {
     constexpr qsizetype leadIn = 4;
     const qsizetype start = std::ranges::find_if(name, [](QChar c) { return c.unicode() > 127; }) - name.begin();
-    const bool keepsStart = start <= leadIn || metrics.horizontalAdvance(name) <= widestContent;
+    const bool keepsStart = start <= leadIn || start == name.size() || metrics.horizontalAdvance(name) <= widestContent;
     return metrics.elidedText(keepsStart ? name : "…" + name.mid(start - leadIn), Qt::ElideRight, widestContent);
 }
 

@@ -4,6 +4,7 @@
 #include "Common/settings/QNDefaults.h"
 #include "Common/utilities/QNUtil.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/FileIcons.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Workspace.h"
@@ -70,14 +71,14 @@ void FolderPopup::refresh()
         showRememberedFolder();
     }
     m_popup->setCurrentIndex(folder.isEmpty() ? noFolderIndex : folderIndex);
-    m_popup->setToolTip(folder.isEmpty() ? QString() : plainToolTip(folder));
+    m_popup->setToolTip(folder.isEmpty() ? QString() : plainToolTip(shownName(folder)));
     m_revealButton->setVisible(isFolder(folder));
 }
 
 void FolderPopup::showRememberedFolder()
 {
     const bool exists = isFolder(m_rememberedFolder);
-    const QString title = exists ? withTilde(m_rememberedFolder) : localized(m_brokenLocation);
+    const QString title = exists ? shownName(withTilde(m_rememberedFolder)) : localized(m_brokenLocation);
     constexpr int iconAndArrowWidth = 64;
     m_popup->setItemText(folderIndex, fontMetrics().elidedText(title, Qt::ElideMiddle, popupWidth - iconAndArrowWidth));
     m_popup->setItemIcon(folderIndex, exists ? iconForFolder() : QIcon());

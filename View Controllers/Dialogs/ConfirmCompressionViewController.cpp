@@ -6,17 +6,21 @@
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
+#include "View Controllers/Dialogs/VolumeNames.h"
 #include "controls/QNRoundTexuredButton.h"
 #include "platform/Background.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 #include "platform/widgets/FileIcons.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/SheetLayout.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QSlider>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -27,6 +31,12 @@ constexpr int widestFolderTitle = 310;
 
 enum LocationItem { currentFolderItem, separatorItem, selectFolderItem };
 
+/// Lets a list of names wrap between them and not inside one.
+QString unbroken(QString names)
+{
+    return names.replace(' ', QChar::Nbsp).replace(",\u00A0", ", ").replace("\u00A0…\u00A0", " … ");
+}
+
 QString defaultName(const QList<QNFile> &files)
 {
     return files.size() == 1 ? files.first().fileObject.name
@@ -35,16 +45,17 @@ QString defaultName(const QList<QNFile> &files)
 
 } // namespace
 
-ConfirmCompressionViewController *ConfirmCompressionViewController::make(const QList<QNFile> &files)
+ConfirmCompressionViewController *ConfirmCompressionViewController::make(const QList<QNFile> &files, FreePath freePath)
 {
-    return new ConfirmCompressionViewController(files);
+    return new ConfirmCompressionViewController(files, std::move(freePath));
 }
 
-ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<QNFile> &files)
+ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<QNFile> &files, FreePath freePath)
     : nameTextField(new QLineEdit(defaultName(files))), saveLocationPopupBtn(new QComboBox),
       passwordComboBox(new MaskedPasswordBox), compressLevelSlider(new QSlider(Qt::Horizontal)),
-      savePathTextField(new ElidingLabel),
-      m_confirmButton(QNRoundTexuredButton::confirming(localized("CompressSettings.Compress"_key)))
+      savePathTextField(new ElidingLabel), volumesLabel(secondaryLabel()),
+      m_confirmButton(QNRoundTexuredButton::confirming(localized("CompressSettings.Compress"_key))),
+      m_freePath(std::move(freePath))
 {
     setUpLocation();
     setUpPassword();
@@ -52,11 +63,9 @@ ConfirmCompressionViewController::ConfirmCompressionViewController(const QList<Q
     connect(nameTextField, &QLineEdit::textChanged, this, &ConfirmCompressionViewController::updateSavePath);
     connect(nameTextField, &QLineEdit::textChanged, this, [this] { m_confirmButton->setEnabled(hasName()); });
 
-    savePathTextField->setElideMode(Qt::ElideLeft);
-    makeSecondary(*savePathTextField);
     layOutSheet(*this, {.image = "archive",
                         .heading = headingLabel(localized("CompressSettings.Title"_key)),
-                        .detail = savePathTextField,
+                        .detail = makeDetail(),
                         .body = makeForm(),
                         .cancelButton = QNRoundTexuredButton::cancelling(localized("CompressSettings.Cancel"_key)),
                         .confirmButton = m_confirmButton,
@@ -113,6 +122,20 @@ void ConfirmCompressionViewController::confirm()
 {
     QDialog::accept();
     emit compressionSheetDidConfirm(savePath(), compressLevelSlider->value(), passwordComboBox->realPassword());
+}
+
+QWidget *ConfirmCompressionViewController::makeDetail()
+{
+    savePathTextField->setElideMode(Qt::ElideLeft);
+    makeSecondary(*savePathTextField);
+    volumesLabel->setVisible(QNDefaults::value(Settings::splitToVolumes));
+    auto *detail = new QWidget;
+    auto *lines = new QVBoxLayout(detail);
+    lines->setContentsMargins({});
+    lines->setSpacing(2);
+    lines->addWidget(savePathTextField);
+    lines->addWidget(volumesLabel);
+    return detail;
 }
 
 QLayout *ConfirmCompressionViewController::makeForm()
@@ -199,14 +222,18 @@ void ConfirmCompressionViewController::setSaveFolder(const QString &folder)
 {
     m_saveFolder = folder;
     saveLocationPopupBtn->setItemText(currentFolderItem,
-                                      fontMetrics().elidedText(folder, Qt::ElideLeft, widestFolderTitle));
-    saveLocationPopupBtn->setToolTip(plainToolTip(folder));
+                                      fontMetrics().elidedText(shownName(folder), Qt::ElideLeft, widestFolderTitle));
+    saveLocationPopupBtn->setToolTip(plainToolTip(shownName(folder)));
     updateSavePath();
 }
 
 void ConfirmCompressionViewController::updateSavePath()
 {
-    savePathTextField->setText(savePath());
+    const QString written = m_freePath ? m_freePath(savePath()) : savePath();
+    savePathTextField->setText(shownName(written));
+    volumesLabel->setText(localized("CompressSettings.Volumes"_key)
+                              .arg(QNDefaults::value(Settings::eachVolumeSize))
+                              .arg(unbroken(shownName(volumeSetNames(QFileInfo(written).fileName())))));
 }
 
 void ConfirmCompressionViewController::chooseFolder()

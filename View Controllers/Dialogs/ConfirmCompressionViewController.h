@@ -4,10 +4,13 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class ElidingLabel;
 class QAbstractButton;
 class MaskedPasswordBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 
@@ -18,10 +21,13 @@ class ConfirmCompressionViewController : public QDialog
     Q_OBJECT
 
 public:
-    /// The caller connects to the answer, and presents the sheet.
-    static ConfirmCompressionViewController *make(const QList<QNFile> &files);
+    /// The path that an archive asked for at a path will have, once the names that are taken are passed over.
+    using FreePath = std::function<QString(const QString &savePath)>;
 
-    /// Empty after Cancel.
+    /// The caller connects to the answer, and presents the sheet. It shows the path as `freePath` changes it.
+    static ConfirmCompressionViewController *make(const QList<QNFile> &files, FreePath freePath = {});
+
+    /// As the user has chosen it, taken or not. Empty after Cancel.
     QString savePath() const;
 
     void accept() override;
@@ -31,14 +37,17 @@ public:
     QComboBox *const saveLocationPopupBtn;
     MaskedPasswordBox *const passwordComboBox;
     QSlider *const compressLevelSlider;
+    /// What will be written.
     ElidingLabel *const savePathTextField;
+    /// Only while new archives are cut into volumes.
+    QLabel *const volumesLabel;
 
 signals:
     void compressionSheetDidCancel();
     void compressionSheetDidConfirm(const QString &savePath, int level, const QString &password);
 
 private:
-    explicit ConfirmCompressionViewController(const QList<QNFile> &files);
+    ConfirmCompressionViewController(const QList<QNFile> &files, FreePath freePath);
 
     QLayout *makeForm();
     QLayout *makeLevelControl();
@@ -51,7 +60,10 @@ private:
 
     bool hasName() const;
 
+    QWidget *makeDetail();
+
     QAbstractButton *const m_confirmButton;
+    const FreePath m_freePath;
     QString m_saveFolder;
     bool m_isCancelled = false;
     bool m_hasPasswords = false;

@@ -5,6 +5,7 @@
 #include "controls/QNNSTableRowView.h"
 #include "platform/Localization.h"
 #include "platform/widgets/Colors.h"
+#include "platform/widgets/ColumnWidths.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -27,6 +28,12 @@ class EntryDelegate : public QNNSTableRowView
 {
 public:
     using QNNSTableRowView::QNNSTableRowView;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize size = QNNSTableRowView::sizeHint(option, index);
+        return index.column() == EntryModel::NameColumn ? size : size + QSize(2 * cellPadding, 0);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *cell, const QModelIndex &index) const override
@@ -62,6 +69,7 @@ EntryOutline::EntryOutline(QWidget *parent) : QTreeView(parent)
     header()->setSectionResizeMode(EntryModel::NameColumn, QHeaderView::Stretch);
     header()->resizeSection(EntryModel::SizeColumn, sizeColumnWidth);
     header()->resizeSection(EntryModel::KindColumn, kindColumnWidth);
+    new ColumnFitting(*this, [this] { layOutColumns(); });
     new QGridLayout(this);
 
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -76,6 +84,16 @@ void EntryOutline::setListing(const QNLAPreviewWrapper::Listing &listing)
     m_model.setListing(listing);
     if (!m_model.filter().searchText.isEmpty())
         expandEveryFolder();
+}
+
+void EntryOutline::layOutColumns()
+{
+    const int name = viewport()->width() - sizeColumnWidth - kindColumnWidth;
+    const QList<int> widths = fitColumns({
+        {kindColumnWidth, neededWidth(*this, EntryModel::KindColumn)},
+        {name, neededWidth(*this, EntryModel::NameColumn)},
+    });
+    header()->resizeSection(EntryModel::KindColumn, widths[0]);
 }
 
 void EntryOutline::setLoading(bool isLoading)

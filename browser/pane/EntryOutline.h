@@ -42,6 +42,8 @@ protected:
 
 private:
     void expandEveryFolder();
+    /// The kind takes the room that the names leave, and the names what the kinds leave.
+    void layOutColumns();
 
     EntryModel m_model;
     QWidget *m_spinner = nullptr;

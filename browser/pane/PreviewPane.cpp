@@ -1,5 +1,6 @@
 #include "browser/pane/PreviewPane.h"
 
+#include "archive-library/QNFileControl.h"
 #include "controls/DarkAwareView.h"
 #include "controls/SpinningProgressIndicatorLayer.h"
 #include "platform/preview/FilePreview.h"
@@ -52,7 +53,13 @@ PreviewPane::PreviewPane(QWidget *parent)
 void PreviewPane::showArchive(const QString &path)
 {
     reset();
-    m_preview->showFile(path, Links::Follow);
+    // The archive is all of its volumes.
+    m_preview->showFile(path, Links::Follow, [](const QString &archive) {
+        qint64 total = 0;
+        for (const QString &volume : QNFileControl::volumesOf(archive))
+            total += QFileInfo(volume).size();
+        return total;
+    });
 }
 
 void PreviewPane::showCopy(const QString &path)

@@ -15,6 +15,8 @@ inline constexpr QColor green{102, 187, 106};
 inline constexpr QColor red{229, 115, 115};
 inline constexpr QColor amber{254, 203, 83};
 inline constexpr QColor greyBlue{176, 190, 197};
+/// Dark enough under a white title to read as a button that works, which the grey blue does not.
+inline constexpr QColor slate{84, 110, 122};
 inline constexpr QColor nearWhite{245, 245, 245};
 
 // Toolbar buttons: a background, a title at the bottom and an icon of fixed size near the top.

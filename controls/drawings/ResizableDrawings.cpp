@@ -24,7 +24,7 @@ constexpr Plate compressPlate{footerButtonSize,  green, &Icons::compressBox, {53
 constexpr Plate extractPlate{footerButtonSize,  green, &Icons::extractBox, {61.7, 5.83, 79.3, 23},
                              Fonts::systemSize, 2.5};
 constexpr Plate secureExtractPlate{sheetButtonSize, green, nullptr, {0, 8, 140, 20}, 12, 1.5};
-constexpr Plate cancelPlate{sheetButtonSize, greyBlue, nullptr, {0, 9, 140, 20}, 12, 1.5};
+constexpr Plate cancelPlate{sheetButtonSize, slate, nullptr, {0, 9, 140, 20}, 12, 1.5};
 
 void drawPlate(QPainter &painter, const QRectF &frame, ResizingBehavior resizing, const QString &text,
                const Plate &plate)

@@ -93,10 +93,10 @@ FilePreview::FilePreview(QWidget *parent) : QWidget(parent)
     (new QVBoxLayout(this))->setContentsMargins({});
 }
 
-void FilePreview::showFile(const QString &path, Links links)
+void FilePreview::showFile(const QString &path, Links links, std::function<qint64(const QString &path)> sizeOf)
 {
     ++m_generation;
-    m_waiting = {path, links};
+    m_waiting = {path, links, std::move(sizeOf)};
     loadWaitingRequest();
 }
 
@@ -114,7 +114,13 @@ void FilePreview::loadWaitingRequest()
         return;
     ++m_runningLoads;
     runInBackground(
-        this, [request = *m_waiting] { return PreviewContent::load(request.path, request.links); },
+        this,
+        [request = *m_waiting] {
+            PreviewContent content = PreviewContent::load(request.path, request.links);
+            if (request.sizeOf && content.size >= 0)
+                content.size = request.sizeOf(request.path);
+            return content;
+        },
         [this, generation = m_generation](const PreviewContent &content) {
             --m_runningLoads;
             if (generation == m_generation)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 /// Shows a picture, a text or a PDF document, and the icon of any other file, over its name, kind and size. It runs
@@ -15,8 +16,9 @@ class FilePreview : public QWidget
 public:
     explicit FilePreview(QWidget *parent = nullptr);
 
-    /// Returns at once; what was shown stays until the file has been read. The last call counts.
-    void showFile(const QString &path, Links links);
+    /// Returns at once; what was shown stays until the file has been read. The last call counts. `sizeOf`, when
+    /// given, tells the size to show in place of the file's own, on the thread that reads it.
+    void showFile(const QString &path, Links links, std::function<qint64(const QString &path)> sizeOf = {});
     void clear();
 
     /// What is on screen; it has no name while nothing is.
@@ -27,6 +29,7 @@ private:
     {
         QString path;
         Links links;
+        std::function<qint64(const QString &path)> sizeOf;
     };
 
     void loadWaitingRequest();

@@ -72,6 +72,28 @@ private:
     QHash<QString, const QTranslator *> m_tables;
 };
 
+/// Focus is marked for someone who moves it with the keyboard, and Qt keeps a window in that state for good once a
+/// Tab has moved it. A click says that the mouse is in use again, so the mark would only linger, looking like a
+/// field on whatever cell or button is current.
+class KeyboardFocusEnd : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            QWidget *window = static_cast<QWidget *>(watched)->window();
+            if (window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+                window->update();
+            }
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void installLook()
@@ -81,6 +103,8 @@ void installLook()
 
     QApplication::installTranslator(new ToolkitTexts(qApp));
     QApplication::setStyle(new FlatStyle);
+    static auto *const focusEnd = new KeyboardFocusEnd(qApp);
+    qApp->installEventFilter(focusEnd);
     QApplication::setFont(Fonts::system());
     applyPalette();
     QObject::connect(&appearance, &Appearance::changed, qApp, applyPalette);

@@ -4,6 +4,7 @@
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/Dialogs/ConfirmCompressionViewController.h"
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
+#include "View Controllers/Dialogs/VolumeNames.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/Sheet.h"
 #include "tests/support/Input.h"
@@ -184,4 +185,18 @@ TEST_F(CompressionSheet, AFolderChosenFromThePopUpIsNotAskedForAgain)
 
     clickButton(sheet, "CompressSettings.Compress"_key);
     EXPECT_THAT(m_answers, ElementsAre("elsewhere/a.zip 5 "));
+}
+
+TEST(VolumeNames, AreThoseOfTheZipWriter)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"tg.zip", "tg.z01, tg.z02 … tg.zip"},
+        {"tg 2.zip", "tg 2.z01, tg 2.z02 … tg 2.zip"},
+        // Only the last extension gives way.
+        {"photos.tar.zip", "photos.tar.z01, photos.tar.z02 … photos.tar.zip"},
+        // A name that is all extension keeps it, as a hidden file would.
+        {".zip", ".zip.z01, .zip.z02 … .zip"},
+    };
+    for (const auto &[zip, volumes] : cases)
+        EXPECT_EQ(volumeSetNames(zip), volumes) << zip.toStdString();
 }

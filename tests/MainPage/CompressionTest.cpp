@@ -5,7 +5,10 @@
 #include "View Controllers/Dialogs/MaskedPasswordBox.h"
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/MainPage/QNFooterViewController.h"
+#include "View Controllers/MainPage/list/FileListModel.h"
 #include "platform/Usage.h"
+#include "platform/widgets/FileIcons.h"
+#include "platform/widgets/Labels.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,17 +51,44 @@ TEST_F(Compression, WritesAnEncryptedZipAndTurnsItsPlaceholderIntoItsRow)
     EXPECT_TRUE(waitUntil([] { return QNPasswordManager::shared().retrieveCompressPassword().contains("secret"); }));
 }
 
-TEST_F(Compression, SplitsIntoVolumesBesideTheLeftoverOfAnEarlierSet)
+TEST_F(Compression, TheSheetShowsTheNameThatIsWrittenWhenTheAskedOneIsTaken)
+{
+    writeFile("work/report.zip", "taken");
+    requestCompression({"work/report"});
+    EXPECT_EQ(sheet().savePathTextField->text(), homePath("work/report 2.zip"));
+    EXPECT_FALSE(sheet().volumesLabel->isVisibleTo(&sheet()));
+    typeInto(sheet(), "new");
+    EXPECT_EQ(sheet().savePathTextField->text(), homePath("work/new.zip"));
+    pressIn(sheet(), QKeySequence("Backspace, Backspace, Backspace"));
+    typeInto(sheet(), "report");
+    pressIn(sheet(), Qt::Key_Return);
+    waitForJobs();
+    EXPECT_THAT(namesIn("work"), ElementsAre("docs.zip", "locked.zip", "report", "report 2.zip", "report.zip"));
+}
+
+TEST_F(Compression, SplitsIntoVolumesBesideTheLeftoverOfAnEarlierSetAndSaysSoFirst)
 {
     QNDefaults::set(Settings::splitToVolumes, true);
     QNDefaults::set(Settings::eachVolumeSize, 1);
     writeFile("work/report.z02", "leftover");
     requestCompression({"work/report"});
+    EXPECT_EQ(sheet().savePathTextField->text(), homePath("work/report 2.zip"));
+    ASSERT_TRUE(sheet().volumesLabel->isVisibleTo(&sheet()));
+    // Each name is kept in one piece when the line wraps.
+    EXPECT_EQ(sheet().volumesLabel->text(),
+              u"In volumes of 1 MB, as many as it takes: report\u00A02.z01, report\u00A02.z02 … report\u00A02.zip"_qs);
     pressIn(sheet(), Qt::Key_Return);
     waitForJobs();
 
     EXPECT_EQ(readFile("work/report 2.z01").size(), 1'000'000);
+    EXPECT_EQ(readFile("work/report 2.z02").size(), 1'000'000);
     shell("7zz x -oout 'work/report 2.zip'; diff -r out/report work/report");
+    // The new row stands for the whole set.
+    qint64 total = 0;
+    for (const char *volume : {"work/report 2.z01", "work/report 2.z02", "work/report 2.zip"})
+        total += QFileInfo(homePath(volume)).size();
+    EXPECT_TRUE(waitUntil(
+        [&] { return list.model().index(1, FileListModel::SizeColumn).data().toString() == fileSizeText(total); }));
 }
 
 TEST_F(Compression, QueuedArchivesKeepTheirNamesTheirRowsAndTheirSources)

@@ -6,6 +6,7 @@
 #include "controls/MouseHoverSensitive.h"
 #include "controls/QNDropTargeButton.h"
 #include "platform/preview/PreviewPanel.h"
+#include "platform/widgets/FileIcons.h"
 
 #include <QAbstractItemModelTester>
 #include <QDropEvent>
@@ -72,6 +73,46 @@ TEST_F(FileList, ARowShowsTheDirectionControlsInItsNameAndPath)
     EXPECT_THAT(model.index(0, FileListModel::PathColumn).data().toString().toStdString(),
                 testing::EndsWith("work/<U+2067>in/<U+202E>exe.zip"));
     EXPECT_THAT(names(), ElementsAre(pretender));
+}
+
+TEST_F(FileList, AKindIsShownWholeWhileTheNamesHaveRoomForIt)
+{
+    writeFile("work/photos.tar.gz", "");
+    writeFile("work/a long name for an archive of holiday photos and more.tar.gz", "");
+    const FileTable &table = list.tableView();
+    const auto needs = [&](int column, int row) {
+        return table.fontMetrics().horizontalAdvance(list.model().index(row, column).data().toString()) + 10;
+    };
+    const auto fits = [&](int column, int row) { return table.columnWidth(column) >= needs(column, row); };
+
+    ASSERT_TRUE(drop(urlsOf({"work/photos.tar.gz"})));
+    ASSERT_GT(needs(FileListModel::TypeColumn, 0), table.width() / 5) << "the kind should need more than its share";
+    EXPECT_TRUE(waitUntil([&] { return fits(FileListModel::TypeColumn, 0); }));
+    EXPECT_TRUE(fits(FileListModel::NameColumn, 0));
+    const int narrowedName = table.columnWidth(FileListModel::NameColumn);
+
+    // A name that needs all its room takes it back from the kind.
+    ASSERT_TRUE(drop(urlsOf({"work/a long name for an archive of holiday photos and more.tar.gz"})));
+    EXPECT_TRUE(waitUntil([&] { return table.columnWidth(FileListModel::NameColumn) > narrowedName; }));
+    EXPECT_FALSE(fits(FileListModel::NameColumn, 1));
+
+    list.removeFiles({list.files()[1]});
+    EXPECT_TRUE(waitUntil([&] { return fits(FileListModel::TypeColumn, 0); }));
+}
+
+TEST_F(FileList, AVolumeShowsTheSizeOfItsWholeSet)
+{
+    writeFile("work/set/data.bin", randomBytes(300'000));
+    shell("cd work/set && zip -q -s 100k tg.zip data.bin && rm data.bin");
+    qint64 total = 0;
+    for (const char *volume : {"tg.z01", "tg.z02", "tg.zip"})
+        total += QFileInfo(homePath(QString("work/set/") + volume)).size();
+    ASSERT_TRUE(drop(urlsOf({"work/set/tg.zip", "work/set/tg.z01"})));
+
+    const QAbstractItemModel &model = list.model();
+    const auto sizeAt = [&](int row) { return model.index(row, FileListModel::SizeColumn).data().toString(); };
+    EXPECT_TRUE(waitUntil([&] { return sizeAt(0) == fileSizeText(total) && sizeAt(1) == fileSizeText(total); }))
+        << sizeAt(0).toStdString();
 }
 
 TEST_F(FileList, TheAddPanelTakesFilesAndFoldersTogether)

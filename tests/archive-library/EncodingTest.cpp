@@ -73,6 +73,21 @@ TEST(Encoding, TheOpenListShowsTheReadingsAndLeavesRoomOnTheScreen)
     job.finish();
 }
 
+TEST(Encoding, EachReadingShowsItsControlsAsEscapes)
+{
+    makeLegacyZip("SHIFT_JIS", {"\x01テスト.txt"});
+    ExtractionJob job;
+    job.start({.file = "legacy.zip"});
+    QDialog &sheet = waitForWindow<QDialog>();
+    auto *popUp = sheet.findChild<QComboBox *>();
+    EXPECT_THAT(popUp->itemText(popUp->findData("Shift_JIS")).toStdString(), testing::EndsWith("<U+0001>テスト.txt"));
+    // A reading with a byte that is a control there too, and so nothing but escapes and ASCII: it is told by its start.
+    EXPECT_THAT(popUp->itemText(popUp->findData("ISO-8859-5")).toStdString(),
+                testing::HasSubstr("\u27A4 <U+0001><U+0083>e<U+0083>"));
+    sheet.reject();
+    job.finish();
+}
+
 TEST(Encoding, CancellingTheSheetChoosesUtf8AndLosesNoFile)
 {
     makeLegacyZip("BIG5", {"表.txt", "圖.txt"});

@@ -59,6 +59,31 @@ TEST_F(Outline, ListsNameSizeAndKindInTheArchivesOrder)
     EXPECT_FALSE(browser.window && browser.window->isVisible());
 }
 
+TEST_F(Outline, AKindIsShownWholeWhileTheNamesHaveRoomForIt)
+{
+    writeFile("photos.tar.gz", "");
+    shell("zip -q x.zip photos.tar.gz");
+    Browser browser("x.zip");
+    const QModelIndex kind = browser.outline.model()->index(0, EntryModel::KindColumn);
+    const int needed = browser.outline.fontMetrics().horizontalAdvance(kind.data().toString()) + 10;
+    EXPECT_TRUE(waitUntil([&] { return browser.outline.columnWidth(EntryModel::KindColumn) >= needed; }));
+    const QModelIndex name = kind.siblingAtColumn(EntryModel::NameColumn);
+    EXPECT_GE(browser.outline.columnWidth(EntryModel::NameColumn),
+              browser.outline.fontMetrics().horizontalAdvance(name.data().toString()));
+}
+
+TEST_F(Outline, ASplitSetShowsTheSizeOfAllItsVolumes)
+{
+    writeFile("data.bin", randomBytes(300'000));
+    shell("zip -q -s 100k tg.zip data.bin");
+    qint64 total = 0;
+    for (const char *volume : {"tg.z01", "tg.z02", "tg.zip"})
+        total += QFileInfo(volume).size();
+    const Browser browser("tg.zip");
+    EXPECT_TRUE(waitUntil([&] { return browser.shown().name == "tg.zip" && browser.shown().size == total; }))
+        << browser.shown().size;
+}
+
 TEST_F(Outline, EachSearchNarrowsEveryLevelAndKeepsFolders)
 {
     writeFile("Äpfel.txt", "");

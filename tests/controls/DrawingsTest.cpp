@@ -4,6 +4,7 @@
 #include "tests/controls/Pixels.h"
 #include "tests/support/Support.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace QNPCComponents;
@@ -134,9 +135,33 @@ TEST(Drawings, APlateIsFittedAndLeavesThePainterAsItWas)
         EXPECT_TRUE(painter.transform().isIdentity());
         EXPECT_FALSE(painter.hasClipping());
     });
-    EXPECT_EQ(image.pixelColor(10, 19), greyBlue);
-    EXPECT_EQ(image.pixelColor(10, 50), greyBlue);
+    EXPECT_EQ(image.pixelColor(10, 19), slate);
+    EXPECT_EQ(image.pixelColor(10, 50), slate);
     EXPECT_EQ(qAlpha(image.pixel(10, 16)) + qAlpha(image.pixel(10, 54)), 0);
+}
+
+TEST(Drawings, TheCancelPlateLooksAsEnabledAsTheSecureExtractOneBesideIt)
+{
+    // A pale plate under a white title is how disabled buttons look.
+    const auto luminance = [](QColor color) {
+        const auto linear = [](float value) {
+            return value <= 0.04045F ? value / 12.92F : std::pow((value + 0.055F) / 1.055F, 2.4F);
+        };
+        return 0.2126F * linear(color.redF()) + 0.7152F * linear(color.greenF()) + 0.0722F * linear(color.blueF());
+    };
+    const auto titleContrast = [&](const std::function<void(QPainter &, const QRectF &)> &draw) {
+        const QImage image =
+            picture(sheetButtonSize, [&](QPainter &painter) { draw(painter, QRectF({}, sheetButtonSize)); });
+        return 1.05F / (luminance(image.pixelColor(10, 17)) + 0.05F);
+    };
+    const float cancel = titleContrast([](QPainter &painter, const QRectF &frame) {
+        drawCancelSecureExtractButtonWithFrame(painter, frame, ResizingBehavior::stretch, "Cancel");
+    });
+    const float secureExtract = titleContrast([](QPainter &painter, const QRectF &frame) {
+        drawSecureExtractButton(painter, frame, ResizingBehavior::stretch, "Secure Extract");
+    });
+    EXPECT_GE(cancel, secureExtract);
+    EXPECT_GE(cancel, 4.5F) << "the contrast that small text needs";
 }
 
 TEST(Drawings, ATitleThatIsTooLongWrapsAndStaysInItsBox)

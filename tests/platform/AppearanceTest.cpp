@@ -9,10 +9,13 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 
 #include <cmath>
 
@@ -134,6 +137,57 @@ TEST(Look, AScrollBarsHandleCanBeDraggedToTheEndOfAHugeList)
     QTest::mousePress(&bar, Qt::LeftButton, {}, {6, 5});
     QTest::mouseMove(&bar, {6, 299});
     EXPECT_EQ(bar.value(), bar.maximum());
+}
+
+TEST(Look, AFocusMarkShowsForTheKeyboardAndGoesAtAClick)
+{
+    installLook();
+    // On the current cell, or around the current row.
+    for (const bool marksRow : {false, true}) {
+        SCOPED_TRACE(marksRow ? "row" : "cell");
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto *list = new QTreeView(&window);
+        QStandardItemModel model(3, 2);
+        for (int row = 0; row < 3; ++row)
+            model.setItem(row, 0, new QStandardItem(QString("name %1").arg(row)));
+        list->setModel(&model);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->setAllColumnsShowFocus(marksRow);
+        list->setGeometry(0, 30, 300, 200);
+        window.resize(300, 230);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto showsFocusMark = [&] {
+            const QImage cells = list->viewport()->grab().toImage();
+            for (int y = 0; y < cells.height(); ++y) {
+                for (int x = 0; x < cells.width(); ++x) {
+                    if (cells.pixel(x, y) == Colors::focusRing.color().rgb())
+                        return true;
+                }
+            }
+            return false;
+        };
+
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Tab);
+        ASSERT_TRUE(list->hasFocus());
+        list->setCurrentIndex(model.index(1, 0));
+        list->clearSelection();
+        EXPECT_TRUE(showsFocusMark());
+
+        // A click on a name, and one beside the rows that leaves nothing selected.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(model.index(2, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, {150, list->viewport()->height() - 5});
+        EXPECT_EQ(list->currentIndex(), model.index(2, 0));
+        EXPECT_TRUE(list->selectionModel()->selection().isEmpty());
+        EXPECT_FALSE(showsFocusMark());
+
+        QTest::keyClick(list, Qt::Key_Backtab);
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_TRUE(showsFocusMark());
+    }
 }
 
 TEST(Labels, AnElidingLabelShortensOnlyWhatDoesNotFit)

@@ -37,7 +37,9 @@ void CompressionFlow::compressFiles(const QList<QNFile> &rows)
     if (std::ranges::any_of(rows, [](const QNFile &row) { return row.tmpArchiveObject.has_value(); }))
         return replaceMessage(m_page, QNError::stillInProcessing, HudType::Warning);
 
-    auto *sheet = ConfirmCompressionViewController::make(rows);
+    // The same rule as when the compression starts, so that the sheet shows the name that will be written.
+    auto *sheet = ConfirmCompressionViewController::make(
+        rows, [this](const QString &savePath) { return freeArchivePath(savePath, queuedArchivePaths()); });
     connect(sheet, &ConfirmCompressionViewController::compressionSheetDidConfirm, this,
             [this, rows](const QString &savePath, int level, const QString &password) {
                 applyCompressionSheet(rows, savePath, level, password);

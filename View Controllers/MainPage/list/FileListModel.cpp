@@ -1,10 +1,14 @@
 #include "View Controllers/MainPage/list/FileListModel.h"
 
+#include "archive-library/QNFileControl.h"
+#include "platform/Background.h"
 #include "platform/Localization.h"
 #include "platform/ShownName.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/FileIcons.h"
 #include "platform/widgets/Labels.h"
+
+#include <QFileInfo>
 
 #include <set>
 
@@ -21,19 +25,12 @@ const QString &shownPath(const QNFile &row)
     return row.tmpArchiveObject ? row.tmpArchiveObject->path : row.fileObject.path;
 }
 
-QString sizeText(const FileObject &file)
-{
-    return file.isDirectory ? "--" : fileSizeText(file.size);
-}
-
 QString textOf(const QNFile &row, int column)
 {
     const auto &placeholder = row.tmpArchiveObject;
     switch (column) {
     case FileListModel::NameColumn:
         return shownName(placeholder ? placeholder->name : row.fileObject.name);
-    case FileListModel::SizeColumn:
-        return placeholder ? placeholder->size : sizeText(row.fileObject);
     case FileListModel::TypeColumn:
         return placeholder ? placeholder->type : row.localizedTypeDescription();
     case FileListModel::PathColumn:
@@ -104,6 +101,8 @@ QList<int> FileListModel::add(const QList<QNFile> &rows)
         indexFrom(oldCount);
         endInsertRows();
     }
+    for (const QNFile &row : std::as_const(appended))
+        readSetSize(row);
     return {indexes.begin(), indexes.end()};
 }
 
@@ -156,7 +155,7 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const
     const bool isName = index.column() == NameColumn;
     switch (role) {
     case Qt::DisplayRole:
-        return textOf(row, index.column());
+        return index.column() == SizeColumn ? sizeText(row) : textOf(row, index.column());
     case Qt::ToolTipRole:
         return isName || index.column() == PathColumn ? plainToolTip(textOf(row, index.column())) : QVariant();
     case Qt::DecorationRole:
@@ -189,10 +188,47 @@ std::optional<int> FileListModel::find(const QNFile &row, const std::function<bo
 
 void FileListModel::replace(int index, const QNFile &row)
 {
+    const bool isOtherFile = !(m_files[index].fileObject == row.fileObject);
     m_indexesByPath.remove(shownPath(m_files[index]), index);
     m_indexesByPath.insert(shownPath(row), index);
     m_files[index] = row;
     emit dataChanged(this->index(index, NameColumn), this->index(index, ActionsColumn));
+    // As when a compression ends and its row becomes the new archive.
+    if (isOtherFile)
+        readSetSize(row);
+}
+
+void FileListModel::readSetSize(const QNFile &row)
+{
+    const FileObject &file = row.fileObject;
+    if (row.tmpArchiveObject || file.isDirectory ||
+        !(row.isPartOfVolume || QNFileControl::checkNameTypeForArchive(file.path)))
+        return;
+    const auto sumOfSet = [path = file.path]() -> std::optional<qint64> {
+        const QStringList volumes = QNFileControl::volumesOf(path);
+        if (volumes.size() < 2)
+            return std::nullopt;
+        qint64 total = 0;
+        for (const QString &volume : volumes)
+            total += QFileInfo(volume).size();
+        return total;
+    };
+    runInBackground(this, sumOfSet, [this, path = file.path](std::optional<qint64> total) {
+        if (total)
+            m_setSizes.insert(path, *total);
+        else if (!m_setSizes.remove(path))
+            return;
+        for (const int index : m_indexesByPath.values(path))
+            emit dataChanged(this->index(index, SizeColumn), this->index(index, SizeColumn));
+    });
+}
+
+QString FileListModel::sizeText(const QNFile &row) const
+{
+    const FileObject &file = row.fileObject;
+    if (row.tmpArchiveObject)
+        return row.tmpArchiveObject->size;
+    return file.isDirectory ? "--" : fileSizeText(m_setSizes.value(file.path, file.size));
 }
 
 void FileListModel::indexFrom(int first)

@@ -41,7 +41,12 @@ private:
     std::optional<int> find(const QNFile &row, const std::function<bool(int index)> &accepts) const;
     void replace(int index, const QNFile &row);
     void indexFrom(int first);
+    /// Finds out, off the main thread, whether the row's file is one volume of a set, and then shows the set's size.
+    void readSetSize(const QNFile &row);
+    QString sizeText(const QNFile &row) const;
 
     QList<QNFile> m_files;
     QMultiHash<QString, int> m_indexesByPath;
+    /// The bytes of all the volumes of each file that is one of a set.
+    QHash<QString, qint64> m_setSizes;
 };

@@ -3,8 +3,8 @@
 #include "View Controllers/MainPage/list/FileListModel.h"
 #include "controls/QNDropTargeButton.h"
 #include "controls/QNNSTableRowView.h"
+#include "platform/widgets/ColumnWidths.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -15,20 +15,25 @@ namespace {
 constexpr int rowHeight = 44;
 constexpr int sizeWidth = 92;
 constexpr int actionsWidth = 200;
+/// Lines the text up with the column's title.
+constexpr int cellPadding = 5;
 
 class TextCell : public QNNSTableRowView
 {
 public:
     using QNNSTableRowView::QNNSTableRowView;
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {0, rowHeight}; }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QNNSTableRowView::sizeHint(option, index).width() + 2 * cellPadding, rowHeight};
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         drawSelectionInRect(*painter, option);
         // In line with the column's title.
         QStyleOptionViewItem padded = option;
-        padded.rect.adjust(5, 0, -5, 0);
+        padded.rect.adjust(cellPadding, 0, -cellPadding, 0);
         padded.textElideMode = index.column() == FileListModel::TypeColumn ? Qt::ElideRight : Qt::ElideMiddle;
         QNNSTableRowView::paint(painter, padded, index);
     }
@@ -55,9 +60,7 @@ FileTable::FileTable(FileListModel &model, QWidget *parent) : QTreeView(parent)
     header()->setSectionResizeMode(FileListModel::ActionsColumn, QHeaderView::Fixed);
     setColumnWidth(FileListModel::SizeColumn, sizeWidth);
     setColumnWidth(FileListModel::ActionsColumn, actionsWidth);
-
-    connect(header(), &QHeaderView::sectionResized, this,
-            [this] { m_hasUsersWidths |= header()->underMouse() && QGuiApplication::mouseButtons() != Qt::NoButton; });
+    new ColumnFitting(*this, [this] { layOutColumns(); });
     connect(this, &QTreeView::doubleClicked, this, [this, &model](const QModelIndex &cell) {
         const bool hasHitButton = cell.column() == FileListModel::ActionsColumn &&
                                   model.files()[cell.row()].actionStatus != QNFileActionStatus::new_;
@@ -106,14 +109,21 @@ void FileTable::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void FileTable::resizeEvent(QResizeEvent *event)
+void FileTable::layOutColumns()
 {
-    const int shared = event->size().width() - sizeWidth - actionsWidth;
-    if (!m_hasUsersWidths) {
-        setColumnWidth(FileListModel::NameColumn, shared * 35 / 100);
-        setColumnWidth(FileListModel::TypeColumn, shared * 22 / 100);
-    }
-    QTreeView::resizeEvent(event);
+    const int shared = viewport()->width() - sizeWidth - actionsWidth;
+    const int name = shared * 35 / 100;
+    const int kind = shared * 22 / 100;
+    const int path = shared - name - kind;
+    // A path is shortened in its middle and still tells where the file is, so it gives room down to a third of the
+    // width, and takes none.
+    const QList<int> widths = fitColumns({
+        {kind, neededWidth(*this, FileListModel::TypeColumn)},
+        {name, neededWidth(*this, FileListModel::NameColumn)},
+        {path, std::min(shared / 3, neededWidth(*this, FileListModel::PathColumn))},
+    });
+    setColumnWidth(FileListModel::TypeColumn, widths[0]);
+    setColumnWidth(FileListModel::NameColumn, widths[1]);
 }
 
 void FileTable::dragEnterEvent(QDragEnterEvent *event)

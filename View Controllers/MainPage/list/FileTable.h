@@ -24,12 +24,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    /// Until the user drags one, the columns share the width among themselves.
-    bool m_hasUsersWidths = false;
+    /// Until the user drags one, the columns share the width among themselves, as far as their texts let them.
+    void layOutColumns();
 };

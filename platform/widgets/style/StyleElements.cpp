@@ -142,7 +142,12 @@ void StyleElements::drawRadioButton(QPainter &painter, const QStyleOption &optio
 
 void StyleElements::drawFocusMark(QPainter &painter, const QStyleOption &option, const QWidget *widget)
 {
-    if (!option.state.testFlag(QStyle::State_KeyboardFocusChange))
+    // Qt claims a keyboard focus change for every current cell and row, so their window is asked. A tree draws the
+    // frame of its current row without naming itself, but the option still knows it.
+    const auto *owner = widget ? widget : qobject_cast<const QWidget *>(option.styleObject);
+    const bool isByKeyboard = owner ? owner->window()->testAttribute(Qt::WA_KeyboardFocusChange)
+                                    : option.state.testFlag(QStyle::State_KeyboardFocusChange);
+    if (!isByKeyboard)
         return;
     if (widget && widget->inherits("QToolButton"))
         drawFocusRing(painter, widget->rect(), controlRadius);

@@ -15,6 +15,7 @@
     <message id="CompressSettings.SelectFoler"><source/><translation>Choose Folder…</translation></message>
     <message id="CompressSettings.Stradegy"><source/><translation>Level</translation></message>
     <message id="CompressSettings.Title"><source/><translation>New Zip Archive</translation></message>
+    <message id="CompressSettings.Volumes"><source/><translation>In volumes of %1 MB, as many as it takes: %2</translation></message>
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>Archive</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>Optional</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>Hide password</translation></message>

@@ -15,6 +15,7 @@
     <message id="CompressSettings.SelectFoler"><source/><translation>选择文件夹…</translation></message>
     <message id="CompressSettings.Stradegy"><source/><translation>压缩级别</translation></message>
     <message id="CompressSettings.Title"><source/><translation>新建 Zip 压缩包</translation></message>
+    <message id="CompressSettings.Volumes"><source/><translation>按需分卷，每卷 %1 MB：%2</translation></message>
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>压缩包</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>可选</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>隐藏密码</translation></message>

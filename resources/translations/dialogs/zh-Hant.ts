@@ -15,6 +15,7 @@
     <message id="CompressSettings.SelectFoler"><source/><translation>選擇資料夾…</translation></message>
     <message id="CompressSettings.Stradegy"><source/><translation>壓縮等級</translation></message>
     <message id="CompressSettings.Title"><source/><translation>新增 Zip 壓縮檔</translation></message>
+    <message id="CompressSettings.Volumes"><source/><translation>依需要分卷，每卷 %1 MB：%2</translation></message>
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>壓縮檔</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>選填</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>隱藏密碼</translation></message>
