@@ -1,6 +1,7 @@
 #include "archive-library/Dispatch.h"
 
 #include "archive-library/Logging.h"
+#include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/remote/ChildProcess.h"
 #include "platform/MainThread.h"
 
@@ -30,13 +31,15 @@ QThreadPool &jobThreads()
     return threads;
 }
 
-/// Asked beside the first job, which need not wait the start of a child for a line in the log. A thread of its own
-/// keeps the check out of the jobs' count and out of their pool, which a job's thread would otherwise feed; nothing
-/// waits for it, since a stop ends its child and the statics it reads are never destroyed.
-void warnIfDecodersAreUnconfined()
+/// Lets the process have as many descriptors as a large volume set takes, and says in the log how far the decoders
+/// are confined. That is asked beside the first job, which need not wait the start of a child for a line in the log.
+/// A thread of its own keeps the check out of the jobs' count and out of their pool, which a job's thread would
+/// otherwise feed; nothing waits for it, since a stop ends its child and the statics it reads are never destroyed.
+void prepareForTheFirstJob()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        engine::allowAllDescriptors();
         std::thread([] {
             using engine::Confinement;
             const std::optional<Confinement> confinement = engine::decoderConfinement();
@@ -63,14 +66,14 @@ void safe_dispatch_async_global(std::function<void()> work)
         return;
     }
     const std::shared_lock running(inlineJobs);
-    warnIfDecodersAreUnconfined();
+    prepareForTheFirstJob();
     work();
 }
 
 void dispatchInBackground(std::function<void()> work)
 {
     jobThreads().start([work = std::move(work)] {
-        warnIfDecodersAreUnconfined();
+        prepareForTheFirstJob();
         work();
     });
 }

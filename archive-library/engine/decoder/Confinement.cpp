@@ -109,7 +109,7 @@ bool keepOnlyArranged(const Allowance &allowance)
         return syscall(SYS_close_range, firstFree, ~0U, 0) == 0;
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t most = std::min<rlim_t>(files.rlim_max, 4096) - 1;
+    const rlim_t most = std::min<rlim_t>(files.rlim_max, rlim_t(1) << 16) - 1;
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
     startable = fcntl(*allowance.program, F_DUPFD_CLOEXEC, int(most));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace engine {
@@ -27,6 +28,15 @@ struct stat statusOfFile(const Descriptor &file)
 }
 
 } // namespace
+
+void allowAllDescriptors()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
 
 Source::Source(const std::filesystem::path &file) : Source(file, openForReading(file)) {}
 

@@ -1,6 +1,10 @@
+#include "archive-library/engine/io/Descriptor.h"
 #include "tests/archive-library/engine/Reading.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/resource.h>
 
 using namespace engine;
 using namespace testing;
@@ -52,6 +56,29 @@ TEST(Volumes, ZipAndSevenZipSetsOpenFromAnyVolume)
         SCOPED_TRACE(command);
         shell(QString("rm -f a.*; %1; for left in z03 zip.004 7z.004; do seq 99 >a.$left; done").arg(command));
         expectSet(volumes, [] { shell("diff -r t out/t"); });
+    }
+}
+
+TEST(Volumes, ASetOfMoreVolumesThanTheUsualLimitOfDescriptorsIsRead)
+{
+    // The limit that most sessions start programs with, under the number of volumes.
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    if (files.rlim_max < 4096)
+        GTEST_SKIP() << "the hard limit of descriptors is too low for this set";
+    files.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    allowAllDescriptors();
+
+    writeFile("t/noise", randomBytes(3'000'000));
+    // libarchive reads the plain set, and 7zz the one with encrypted names.
+    for (const QString options : {"", "-psecret -mhe"}) {
+        SCOPED_TRACE(options.toStdString());
+        shell("rm -rf a.7z.* out; 7zz a -mx=0 -v2k " + options + " a.7z t >/dev/null");
+        ASSERT_GT(QDir().entryList({"a.7z.*"}).size(), 1400);
+        Reading reading("a.7z.001", "secret");
+        EXPECT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(readFile("out/t/noise"), readFile("t/noise"));
     }
 }
 
