@@ -4,7 +4,6 @@
 set(depends
     7zip
     hicolor-icon-theme
-    libseccomp2
     libsecret-1-0
     qt6-image-formats-plugins
     qt6-qpa-plugins
@@ -23,8 +22,7 @@ set(recommends
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-keyring)
 
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
-file(GLOB_RECURSE binaries "${stage}/*")
-list(FILTER binaries EXCLUDE REGEX "\\.(desktop|service|svg|thumbnailer)$")
+file(GLOB_RECURSE binaries "${stage}/*/bin/*" "${stage}/*/lib/*")
 file(GLOB_RECURSE webModule "${stage}/*/libVelmoWeb.so")
 list(REMOVE_ITEM binaries "${webModule}")
 
