@@ -18,6 +18,9 @@ set(recommends
     "default-dbus-session-bus | dbus-session-bus"
     desktop-file-utils
     fonts-noto-cjk
+    # Qt's own dialogs otherwise, on GNOME too. There Qt picks the GTK theme by itself, and the portal's only when
+    # QT_QPA_PLATFORMTHEME names it.
+    "qt6-gtk-platformtheme | qt6-xdgdesktopportal-platformtheme"
 )
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-keyring)
 

@@ -209,3 +209,16 @@ TEST_F(FinderAction, NeverMakesTheFileManagerWait)
     fileManager.titlesAtExit();
     EXPECT_EQ(sharedSuite().RightMouseSelectedUrls(), QList{urlOf("notes.txt")});
 }
+
+TEST(FinderMenu, SaysNothingInTheFileManagersOutputUnlessAsked)
+{
+    for (const QString &rules : {QString(), QString("velmo.finder.debug=true")}) {
+        QProcess fileManager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_LOGGING_RULES", rules);
+        fileManager.setProcessEnvironment(environment);
+        fileManager.start(programPath("menu-host"), {"selection", QString::number(noClick), argumentFor("a.zip")});
+        ASSERT_TRUE(fileManager.waitForFinished(60'000));
+        EXPECT_EQ(fileManager.readAllStandardError().contains("QNFinderExtension inited"), !rules.isEmpty());
+    }
+}
