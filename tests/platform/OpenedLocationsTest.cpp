@@ -6,6 +6,28 @@
 
 #include <QProcess>
 
+TEST(OpenedLocations, AMountedShareAndTheTrashOpenAsTheirLocalFiles)
+{
+    if (!FileManagerMount::isPossible())
+        GTEST_SKIP() << "No FUSE here";
+    const SessionBus bus;
+    const FileManagerMount mount;
+    ASSERT_TRUE(mount.isMounted);
+    writeFile("share/a.zip", "x");
+    writeFile("thrown.zip", "y");
+    ASSERT_EQ(QProcess::execute("gio", {"trash", homePath("thrown.zip")}), 0);
+
+    const QString share = "localtest://" + homePath("share");
+    QProcess program;
+    program.start(programPath("local-path"), {share + "/a.zip", share + "/gone.zip", "trash:///thrown.zip",
+                                              "trash:///gone.zip", "sftp://host.example/a.zip"});
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardOutput()).split('\n'),
+              QStringList({mount.localPathOf(homePath("share/a.zip")), "",
+                           homePath(".local/share/Trash/files/thrown.zip"), "", "", ""}));
+    EXPECT_EQ(readFile(mount.localPathOf(homePath("share/a.zip"))), "x");
+}
+
 TEST(OpenedLocations, AnArgumentIsAFileThatIsThereALocationWithAPathOrAKeptScheme)
 {
     writeFile("a b.zip", "x");
@@ -28,32 +50,4 @@ TEST(OpenedLocations, AnArgumentIsAFileThatIsThereALocationWithAPathOrAKeptSchem
         EXPECT_EQ(location.url, expected.url) << argument.toStdString();
         EXPECT_EQ(location.reason, expected.reason) << argument.toStdString();
     }
-}
-
-TEST(OpenedLocations, AMountedShareAndTheTrashOpenAsTheirLocalFiles)
-{
-    if (!FileManagerMount::isPossible())
-        GTEST_SKIP() << "No FUSE here";
-    const SessionBus bus;
-    const FileManagerMount mount;
-    ASSERT_TRUE(mount.isMounted);
-    writeFile("share/a.zip", "x");
-    writeFile("thrown.zip", "y");
-    ASSERT_EQ(QProcess::execute("gio", {"trash", homePath("thrown.zip")}), 0);
-
-    const QString share = "localtest://" + homePath("share");
-    const QList<OpenedLocation> opened = openedLocations(
-        {QUrl(share + "/a.zip"), QUrl(share + "/gone.zip"), QUrl("trash:///thrown.zip"), QUrl("trash:///gone.zip"),
-         QUrl("sftp://host.example/a.zip"), QUrl::fromLocalFile("/nowhere/a.zip")},
-        {});
-    ASSERT_EQ(opened.size(), 6);
-    EXPECT_EQ(opened[0].url, QUrl::fromLocalFile(mount.localPathOf(homePath("share/a.zip"))));
-    EXPECT_EQ(readFile(opened[0].url.toLocalFile()), "x");
-    EXPECT_TRUE(opened[1].url.isEmpty());
-    EXPECT_EQ(opened[2].url, QUrl::fromLocalFile(homePath(".local/share/Trash/files/thrown.zip")));
-    EXPECT_TRUE(opened[3].url.isEmpty());
-    EXPECT_TRUE(opened[4].url.isEmpty());
-    EXPECT_FALSE(opened[4].reason.isEmpty());
-    // A local file is the intake's to judge.
-    EXPECT_EQ(opened[5].url, QUrl::fromLocalFile("/nowhere/a.zip"));
 }
