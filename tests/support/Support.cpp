@@ -46,5 +46,5 @@ QString sourcePath(const QString &relativePath)
 QString programPath(const QString &name)
 {
     const QString helper = QDir(PRIVATE_FOLDER).filePath(name);
-    return QFileInfo::exists(helper) ? helper : QDir(PROGRAM_FOLDER).filePath(name);
+    return QFileInfo(helper).isFile() ? helper : QDir(PROGRAM_FOLDER).filePath(name);
 }
