@@ -26,3 +26,23 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
 endif()
+
+# A release reads what strangers wrote, so it is hardened as Debian hardens its own packages. The preset sets the
+# optimisation and the package is stripped, so those flags are left out, and the sources keep their full paths in the
+# log.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT VELMO_SANITIZERS)
+    foreach(kind CPPFLAGS CFLAGS CXXFLAGS LDFLAGS)
+        execute_process(
+            COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+                "DEB_CFLAGS_MAINT_STRIP=-g -O2" "DEB_CXXFLAGS_MAINT_STRIP=-g -O2"
+                dpkg-buildflags --get ${kind}
+            OUTPUT_VARIABLE hardening_${kind} OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY
+        )
+    endforeach()
+    string(APPEND CMAKE_C_FLAGS " ${hardening_CPPFLAGS} ${hardening_CFLAGS}")
+    string(APPEND CMAKE_CXX_FLAGS " ${hardening_CPPFLAGS} ${hardening_CXXFLAGS}")
+    foreach(kind EXE SHARED MODULE)
+        string(APPEND CMAKE_${kind}_LINKER_FLAGS " ${hardening_LDFLAGS}")
+    endforeach()
+endif()

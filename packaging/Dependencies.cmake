@@ -4,7 +4,6 @@
 set(depends
     7zip
     hicolor-icon-theme
-    libseccomp2
     libsecret-1-0
     qt6-image-formats-plugins
     qt6-qpa-plugins
@@ -19,12 +18,14 @@ set(recommends
     "default-dbus-session-bus | dbus-session-bus"
     desktop-file-utils
     fonts-noto-cjk
+    # Qt's own dialogs otherwise, on GNOME too. There Qt picks the GTK theme by itself, and the portal's only when
+    # QT_QPA_PLATFORMTHEME names it.
+    "qt6-gtk-platformtheme | qt6-xdgdesktopportal-platformtheme"
 )
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnome-keyring)
 
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
-file(GLOB_RECURSE binaries "${stage}/*")
-list(FILTER binaries EXCLUDE REGEX "\\.(desktop|service|svg|thumbnailer)$")
+file(GLOB_RECURSE binaries "${stage}/*/bin/*" "${stage}/*/lib/*")
 file(GLOB_RECURSE webModule "${stage}/*/libVelmoWeb.so")
 list(REMOVE_ITEM binaries "${webModule}")
 

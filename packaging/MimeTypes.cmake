@@ -37,3 +37,10 @@ set(containerTypes
     application/x-cd-image
     application/x-java-archive
 )
+
+# Of our own, in volumes.xml: the later volumes of a set, which the shared database does not know.
+set(volumeTypes
+    application/x-velmo-7z-volume
+    application/x-velmo-rar-volume
+    application/x-velmo-zip-volume
+)

@@ -2,11 +2,12 @@
 
 #include "Common/shared/GlobalVariables.h"
 #include "platform/LoginItem.h"
+#include "platform/Modules.h"
 
-#include <QCoreApplication>
+#include <QFile>
 
 bool setLoginHelperEnabled(bool isEnabled)
 {
     return setLoginItemEnabled(GlobalVariables::LoginHelperIdentifier,
-                               QCoreApplication::applicationDirPath() + "/ParceloHelper", isEnabled);
+                               QFile::decodeName((moduleFolder() / "ParceloHelper").c_str()), isEnabled);
 }

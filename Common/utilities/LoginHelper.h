@@ -1,4 +1,4 @@
 #pragma once
 
-/// Has the desktop start `ParceloHelper`, which lies beside the running program, at login, or no longer.
+/// Has the desktop start `ParceloHelper`, which lies among the programs that only we start, at login, or no longer.
 bool setLoginHelperEnabled(bool isEnabled);

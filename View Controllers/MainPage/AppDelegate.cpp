@@ -23,10 +23,12 @@
 #include "archive-library/QNLAPreviewWrapper.h"
 #include "browser/ArchivePreviewWindowController.h"
 #include "controls/MouseHoverSensitive.h"
+#include "controls/QNMessageHUD.h"
 #include "platform/Background.h"
 #include "platform/DistributedNotification.h"
 #include "platform/Localization.h"
 #include "platform/Maker.h"
+#include "platform/OpenedLocations.h"
 #include "platform/RunningApplications.h"
 #include "platform/Usage.h"
 #include "platform/widgets/Alert.h"
@@ -129,6 +131,33 @@ void AppDelegate::applicationOpen(const QList<QUrl> &urls)
         emit NotificationCenter::shared().kNotificationGlobalOpen();
     }
     openMainWindow();
+}
+
+void AppDelegate::openLocations(const QList<QUrl> &locations)
+{
+    const QStringList keptSchemes{QUrl(GlobalVariables::RightMenuUrl).scheme()};
+    const auto isKept = [&](const QUrl &url) { return url.isLocalFile() || keptSchemes.contains(url.scheme()); };
+    if (std::ranges::all_of(locations, isKept))
+        return applicationOpen(locations);
+
+    // GIO may ask its daemon, which may be slow to answer for a share.
+    runInBackground(
+        this, [locations, keptSchemes] { return openedLocations(locations, keptSchemes); },
+        [this, locations](const QList<OpenedLocation> &opened) {
+            QList<QUrl> urls;
+            QStringList unopened;
+            for (qsizetype index = 0; index < opened.size(); ++index) {
+                if (opened[index].url.isEmpty())
+                    unopened << locations[index].toDisplayString();
+                else
+                    urls << opened[index].url;
+            }
+            urls.isEmpty() ? openMainWindow() : applicationOpen(urls);
+            if (!unopened.isEmpty())
+                showHUDMessage(m_mainWindowController->qnViewController,
+                               localized("HUD.message.cannotOpenLocation"_key).arg(unopened.join(", ")),
+                               HudType::Error);
+        });
 }
 
 void AppDelegate::openMainWindow()

@@ -26,6 +26,8 @@ public:
     void applicationWillTerminate();
 
     void applicationOpen(const QList<QUrl> &urls);
+    /// As the desktop names them: a location of another scheme opens as its local file, or is reported.
+    void openLocations(const QList<QUrl> &locations);
     void openMainWindow();
 
     MainWindowController &mainWindowController() const { return *m_mainWindowController; }

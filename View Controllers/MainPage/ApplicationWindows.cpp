@@ -1,5 +1,7 @@
 #include "View Controllers/MainPage/ApplicationWindows.h"
 
+#include "platform/x11/StartupNotification.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
@@ -52,7 +54,13 @@ void ApplicationWindows::bringToFront(QWidget &window)
     // The keyboard belongs to the sheet while there is one.
     QWidget *sheet = QApplication::activeModalWidget();
     const bool isOwnSheet = sheet && window.findChildren<QWidget *>().contains(sheet);
-    (isOwnSheet ? sheet : &window)->activateWindow();
+    QWidget *active = isOwnSheet ? sheet : &window;
+    active->activateWindow();
+    // Left by a request of the desktop's, for the window that comes to the front.
+    if (const QByteArray id = qgetenv("DESKTOP_STARTUP_ID"); !id.isEmpty() && active->windowHandle()) {
+        qunsetenv("DESKTOP_STARTUP_ID");
+        X11::completeStartup(*active->windowHandle(), id);
+    }
 }
 
 void ApplicationWindows::centerOnScreen(QWidget &window)

@@ -3,23 +3,21 @@
 #include "View Controllers/MainPage/AppDelegate.h"
 #include "archive-library/Dispatch.h"
 #include "platform/Log.h"
+#include "platform/OpenedLocations.h"
 #include "platform/SingleInstance.h"
 #include "platform/Termination.h"
 #include "platform/widgets/Look.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
 #include <sys/prctl.h>
 
 namespace {
 
-QList<QUrl> urlsInArguments()
+QList<QUrl> urlsInArguments(const QCoreApplication &program)
 {
-    QList<QUrl> urls;
-    for (const QString &argument : QApplication::arguments().mid(1))
-        urls << QUrl::fromUserInput(argument, QDir::currentPath(), QUrl::AssumeLocalFile);
-    return urls;
+    return commandLineLocations(program, "Extracts archives, shows what they hold, and makes zip archives.", "file",
+                                "[FILE_OR_URL...]", {QUrl(GlobalVariables::RightMenuUrl).scheme()});
 }
 
 /// When a session ends and takes the display with it, Qt calls `exit` from inside the event loop. That destroys the
@@ -41,13 +39,20 @@ int main(int argc, char **argv)
     // environment or descriptors, and it leaves no core.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
     QApplication::setApplicationName("VelmoCrateon");
+    QApplication::setApplicationVersion(QNDefaults::appVersion());
     QApplication::setDesktopFileName(GlobalVariables::MainAppIdentifier);
+    if (asksForHelpOrVersion(argc, argv)) {
+        const QCoreApplication answering(argc, argv);
+        urlsInArguments(answering);
+    }
+    // Qt takes this from the environment as the display opens, and only the first window would use it.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     const QApplication application(argc, argv);
 
     // Before anything touches the log, the cache or the settings, which belong to the one that runs.
-    const QList<QUrl> urls = urlsInArguments();
+    const QList<QUrl> urls = urlsInArguments(application);
     SingleInstance instance(GlobalVariables::MainAppIdentifier);
-    const SingleInstance::Role role = instance.start(urls);
+    const SingleInstance::Role role = instance.start(urls, startupId);
     if (role == SingleInstance::Role::handedOver)
         return EXIT_SUCCESS;
     if (role == SingleInstance::Role::unanswered) {
@@ -64,7 +69,7 @@ int main(int argc, char **argv)
 
     AppDelegate delegate;
     QObject::connect(&instance, &SingleInstance::activationRequested, &delegate, &AppDelegate::openMainWindow);
-    QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::applicationOpen);
+    QObject::connect(&instance, &SingleInstance::openRequested, &delegate, &AppDelegate::openLocations);
     delegate.applicationDidFinishLaunching();
     delegate.applicationOpen(urls);
     const int status = QApplication::exec();

@@ -73,7 +73,7 @@ EntryOutline::EntryOutline(QWidget *parent) : QTreeView(parent)
     new QGridLayout(this);
 
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) {
-        qCDebug(browserLog) << "double click at row :" << index.row() << "colum:" << index.column();
+        qCDebug(browserLog) << "double click at row :" << index.row() << "column:" << index.column();
         if (const QNLAArchiveFileItem *item = m_model.itemAt(index))
             emit entryDoubleClicked(*item);
     });

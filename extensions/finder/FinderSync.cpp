@@ -7,9 +7,14 @@
 #include "platform/RunningApplications.h"
 #include "platform/TypeLists.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 namespace {
+
+// The file manager prints what its plug-ins say, at every start; QT_LOGGING_RULES turns this on.
+Q_LOGGING_CATEGORY(finderLog, "velmo.finder", QtInfoMsg)
 
 QString titleFor(TextKey key, const QList<FinderSync::Item> &selection)
 {
@@ -44,12 +49,12 @@ FinderSync::FinderSync() : m_wormhole(GlobalVariables::SharedGroupIdentifier, Gl
 {
     // Keeps the actions in order.
     m_sender.setMaxThreadCount(1);
-    qDebug("QNFinderExtension inited...");
+    qCDebug(finderLog, "QNFinderExtension inited...");
 }
 
 FinderSync::~FinderSync()
 {
-    qDebug("QNFinderExtension deinited...");
+    qCDebug(finderLog, "QNFinderExtension deinited...");
 }
 
 QList<FinderSync::MenuEntry> FinderSync::menuForMenuKind(const QList<Item> &selection)

@@ -4,6 +4,7 @@
 #include "extensions/preview/PreviewViewController.h"
 #include "extensions/preview/ProcessFolder.h"
 #include "platform/Log.h"
+#include "platform/OpenedLocations.h"
 #include "platform/StandardFolders.h"
 #include "platform/Termination.h"
 #include "platform/widgets/Look.h"
@@ -16,9 +17,11 @@
 
 namespace {
 
-QString pathOf(const QString &fileOrUrl)
+QList<QUrl> archivesInArguments(const QCoreApplication &program)
 {
-    return QFileInfo(fileOrUrl.startsWith("file://") ? QUrl(fileOrUrl).toLocalFile() : fileOrUrl).absoluteFilePath();
+    return commandLineLocations(program, "Shows what an archive holds, without extracting it.", "archive", "ARCHIVE",
+                                {},
+                                /*maximum=*/1);
 }
 
 int showUntilClosed(const QString &archivePath, ProcessFolder &folder)
@@ -33,10 +36,16 @@ int showUntilClosed(const QString &archivePath, ProcessFolder &folder)
 
 int main(int argc, char **argv)
 {
-    const QApplication application(argc, argv);
     QApplication::setApplicationName("QNPreviewExtension");
-    if (QApplication::arguments().size() != 2) {
-        std::fputs("Usage: QNPreviewExtension ARCHIVE\n", stderr);
+    QApplication::setApplicationVersion(QNDefaults::appVersion());
+    if (asksForHelpOrVersion(argc, argv)) {
+        const QCoreApplication answering(argc, argv);
+        archivesInArguments(answering);
+    }
+    const QApplication application(argc, argv);
+    const QList<QUrl> archives = archivesInArguments(application);
+    if (archives.isEmpty()) {
+        std::fputs("Usage: QNPreviewExtension ARCHIVE, or --help\n", stderr);
         return 2;
     }
     Log::start();
@@ -47,7 +56,7 @@ int main(int argc, char **argv)
 
     ProcessFolder folder(StandardFolders::temporary());
     StandardFolders::setTemporary(folder.path());
-    const int status = showUntilClosed(pathOf(QApplication::arguments().last()), folder);
+    const int status = showUntilClosed(QFileInfo(archives.first().toLocalFile()).absoluteFilePath(), folder);
     shutDownArchiveLibrary();
     return status;
 }

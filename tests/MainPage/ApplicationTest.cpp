@@ -405,3 +405,59 @@ TEST_F(Application, QuittingEndsDecodersWhereverTheyAre)
     EXPECT_TRUE(decoders().empty());
     EXPECT_EQ(namesIn("work"), before);
 }
+
+TEST(CommandLine, BothProgramsAnswerHelpAndVersionWithoutADisplay)
+{
+    for (const QString &name : QStringList{"VelmoCrateon", "QNPreviewExtension"}) {
+        SCOPED_TRACE(name.toStdString());
+        for (const QString &option : QStringList{"--help", "-h", "--version"}) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove("DISPLAY");
+            environment.remove("WAYLAND_DISPLAY");
+            program.setProcessEnvironment(environment);
+            program.start(programPath(name), {option});
+            ASSERT_TRUE(program.waitForFinished(60'000));
+            EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 0));
+            const QString output = QString::fromUtf8(program.readAllStandardOutput());
+            if (option == "--version")
+                EXPECT_EQ(output, name + ' ' + QNDefaults::appVersion() + '\n');
+            else
+                EXPECT_THAT(output.toStdString(),
+                            testing::AllOf(testing::StartsWith("Usage:"), testing::HasSubstr("--version")));
+        }
+    }
+}
+
+TEST_F(Program, NamesEachArgumentThatItLeavesOutAndOpensTheRest)
+{
+    const SessionBus bus;
+    const Desktop desktop;
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(programPath("VelmoCrateon"),
+                  {"--bogus", "work/missing.zip", "sftp://host.example/a.zip", "work/one.zip"});
+    ASSERT_TRUE(waitUntil([&] { return desktop.revealed.size() == 1; }));
+    EXPECT_EQ(readFile("work/1.txt"), "one\n");
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"VelmoCrateon: --bogus: an unknown option, left out",
+                           "VelmoCrateon: work/missing.zip: no such file or folder, left out",
+                           "VelmoCrateon: sftp://host.example/a.zip: this location has no path on this computer, "
+                           "left out"}));
+
+    // A second start says the same, and hands over what is left.
+    QProcess second;
+    second.start(programPath("VelmoCrateon"), {"work/missing.zip"});
+    ASSERT_TRUE(second.waitForFinished(60'000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardError(), "VelmoCrateon: work/missing.zip: no such file or folder, left out\n");
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+}
+
+TEST_F(Application, ALocationWithoutALocalPathIsReportedAndTheOthersOpen)
+{
+    application.openLocations({QUrl("sftp://host.example/a.zip"), QUrl::fromLocalFile(homePath("work/docs.zip"))});
+    ASSERT_TRUE(waitUntil([&] { return !message().isEmpty(); }));
+    EXPECT_EQ(message(), "“sftp://host.example/a.zip” cannot be opened: it has no path on this computer.");
+    EXPECT_TRUE(waitUntil([&] { return statuses().size() == 1; }));
+}

@@ -9,6 +9,7 @@
 #include "platform/RunningApplications.h"
 #include "platform/SingleInstance.h"
 #include "platform/StandardFolders.h"
+#include "tests/support/FileManagerMount.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,49 +69,6 @@ void click(int entry, const QStringList &items)
 
 using FinderAction = Session;
 
-/// GIO's daemon and its bridge to FUSE, as a desktop session runs them, with a mount that the file manager makes
-/// itself: a share of the local disk under the scheme "localtest".
-class FileManagerMount
-{
-public:
-    FileManagerMount() : m_bridge(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/gvfs")
-    {
-        QDir().mkpath(m_bridge);
-        for (QProcess *process : {&m_daemon, &m_fuse})
-            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_daemon.start("/usr/libexec/gvfsd", {"--no-fuse"});
-        // The daemon takes its name on the bus in its own time, and the bridge must find it there.
-        isMounted = waitUntil([] { return QProcess::execute("gio", {"mount", "localtest:///"}) == 0; });
-        m_fuse.start("/usr/libexec/gvfsd-fuse", {m_bridge, "-f"});
-        isMounted = isMounted && waitUntil([] { return hasLocalPath("localtest:///"); });
-    }
-
-    ~FileManagerMount()
-    {
-        QProcess::execute("fusermount3", {"-u", "-z", m_bridge});
-        for (QProcess *process : {&m_fuse, &m_daemon}) {
-            process->terminate();
-            process->waitForFinished();
-        }
-    }
-
-    /// Where the bridge shows a path of the share.
-    QString localPathOf(const QString &path) const { return m_bridge + "/localtest:" + path; }
-
-    bool isMounted = false;
-
-private:
-    static bool hasLocalPath(const QString &uri)
-    {
-        QProcess info;
-        info.start("gio", {"info", uri});
-        return info.waitForFinished() && info.readAllStandardOutput().contains("local path:");
-    }
-
-    QString m_bridge;
-    QProcess m_daemon, m_fuse;
-};
-
 } // namespace
 
 TEST(FinderMenu, AMountOfTheFileManagerIsReachedByItsLocalPath)
@@ -130,7 +88,7 @@ TEST(FinderMenu, AMountOfTheFileManagerIsReachedByItsLocalPath)
 
 TEST(FinderMenu, AShareThatTheFileManagerMountedGetsTheEntriesForItsLocalPath)
 {
-    if (!QFileInfo("/dev/fuse").isWritable())
+    if (!FileManagerMount::isPossible())
         GTEST_SKIP() << "No FUSE here";
     const SessionBus bus;
     const FileManagerMount mount;
@@ -250,4 +208,17 @@ TEST_F(FinderAction, NeverMakesTheFileManagerWait)
     lock.close();
     fileManager.titlesAtExit();
     EXPECT_EQ(sharedSuite().RightMouseSelectedUrls(), QList{urlOf("notes.txt")});
+}
+
+TEST(FinderMenu, SaysNothingInTheFileManagersOutputUnlessAsked)
+{
+    for (const QString &rules : {QString(), QString("velmo.finder.debug=true")}) {
+        QProcess fileManager;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_LOGGING_RULES", rules);
+        fileManager.setProcessEnvironment(environment);
+        fileManager.start(programPath("menu-host"), {"selection", QString::number(noClick), argumentFor("a.zip")});
+        ASSERT_TRUE(fileManager.waitForFinished(60'000));
+        EXPECT_EQ(fileManager.readAllStandardError().contains("QNFinderExtension inited"), !rules.isEmpty());
+    }
 }

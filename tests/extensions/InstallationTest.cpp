@@ -39,10 +39,11 @@ TEST(Installation, StandsWithoutTheBuildFolder)
     // Nothing links the modules, so nothing else would miss one.
     const QString plugIn = "libVelmoCrateonFinderExtension.so";
     QStringList binaries = namesIn(programPath("../lib/velmo-crateon"));
-    binaries << "VelmoCrateon"
-             << "QNPreviewExtension"
-             << "QNThumbnailProviderExtension"
-             << "ParceloHelper";
+    binaries << "VelmoCrateon";
+    // Only what a user starts is on the search path.
+    EXPECT_EQ(namesIn("stage/usr/bin"), QStringList{"VelmoCrateon"});
+    EXPECT_THAT(namesIn("stage/usr/lib/velmo-crateon"),
+                testing::IsSupersetOf({"ParceloHelper", "QNPreviewExtension", "QNThumbnailProviderExtension"}));
     for (const QString &name : binaries) {
         SCOPED_TRACE(name.toStdString());
         const std::string libraries = outputFor("ldd", name);
@@ -71,11 +72,32 @@ TEST(Installation, OffersTheApplicationForEveryArchiveItReadsAndForItsScheme)
     };
     const QRegularExpression volumeNumber(R"(\d\d$)");
     for (const QString &extension : readTypeList("SupportArchiveType")) {
-        // Numbered volumes have no type of their own.
+        // Numbered volumes have no type of their own, but those of our MIME package, below.
         if (extension.contains(volumeNumber))
             continue;
         const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName("a." + extension);
         EXPECT_TRUE(types.isEmpty() || std::ranges::any_of(types, isOffered)) << extension.toStdString();
+    }
+}
+
+TEST(Installation, LaterVolumesHaveTypesOfOurOwnThatTheApplicationClaims)
+{
+    install();
+    shell("mkdir -p data/mime && cp -r stage/usr/share/mime/packages data/mime && update-mime-database data/mime");
+    const QString entry =
+        QString(PACKAGING_FOLDER "/share/applications/%1.desktop").arg(GlobalVariables::MainAppIdentifier);
+    const QStringList offered = QString::fromUtf8(readFile(entry)).section("MimeType=", 1).split(';');
+    for (const QString &name : QStringList{"a.z01", "a.Z99", "a.r00", "a.zip.001", "a.7z.002", "a.txt"}) {
+        SCOPED_TRACE(name.toStdString());
+        writeFile(name, "not an archive, as a later volume starts");
+        // As the file manager asks, through GIO.
+        const QString type = QString::fromUtf8(shell("XDG_DATA_DIRS=\"$PWD/data:/usr/share\" gio info -a "
+                                                     "standard::content-type '" +
+                                                     name + "'"))
+                                 .section("standard::content-type: ", 1)
+                                 .trimmed();
+        EXPECT_EQ(type.startsWith("application/x-velmo-"), name != "a.txt") << type.toStdString();
+        EXPECT_EQ(offered.contains(type), name != "a.txt") << type.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/LoginItem.h"
 #include "platform/Maker.h"
+#include "platform/SingleInstance.h"
 #include "platform/UserNotifications.h"
 #include "platform/widgets/Workspace.h"
 #include "tests/support/Desktop.h"
@@ -10,6 +11,8 @@
 #include "tests/support/SessionBus.h"
 #include "tests/support/Support.h"
 
+#include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QSignalSpy>
 
 namespace {
@@ -116,4 +119,38 @@ TEST(LoginItem, StartsAProgramInAnAwkwardFolderAndGoesAway)
     EXPECT_TRUE(setLoginItemEnabled("a.Helper", program, false));
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_TRUE(setLoginItemEnabled("a.Helper", program, false));
+}
+
+TEST(SingleInstance, TakesEitherTokenOfTheDesktopAndRefusesActionsItDoesNotHave)
+{
+    const SessionBus bus;
+    SingleInstance instance("com.example.Single");
+    ASSERT_EQ(instance.start({}), SingleInstance::Role::first);
+    const QSignalSpy activations(&instance, &SingleInstance::activationRequested);
+    // The object answers in this thread, so the calls may not block it.
+    const auto call = [](const QString &method, const QVariantList &arguments) {
+        QDBusMessage message = QDBusMessage::createMethodCall("com.example.Single", "/com/example/Single",
+                                                              "org.freedesktop.Application", method);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = QDBusConnection::sessionBus().asyncCall(message);
+        EXPECT_TRUE(waitUntil([&] { return pending.isFinished(); }));
+        return pending.reply();
+    };
+
+    const std::pair<QVariantMap, QByteArray> cases[] = {
+        {{{"desktop-startup-id", "click_TIME42"}}, "click_TIME42"},
+        {{{"activation-token", "wayland"}, {"desktop-startup-id", "x11_TIME7"}}, "wayland"},
+    };
+    for (const auto &[platformData, token] : cases) {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        qunsetenv("DESKTOP_STARTUP_ID");
+        EXPECT_EQ(call("Activate", {platformData}).type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), token);
+        EXPECT_EQ(qgetenv("DESKTOP_STARTUP_ID"), platformData.value("desktop-startup-id").toByteArray());
+    }
+    EXPECT_EQ(activations.size(), 2);
+
+    const QDBusMessage refusal = call("ActivateAction", {"quit", QVariantList{}, QVariantMap{}});
+    EXPECT_EQ(refusal.errorName(), QDBusError::errorString(QDBusError::InvalidArgs));
+    EXPECT_EQ(activations.size(), 2);
 }

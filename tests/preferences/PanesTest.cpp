@@ -189,6 +189,12 @@ TEST(GeneralPane, StartAtLoginWritesAndRemovesTheAutostartEntry)
     PreferencesWindow window(Tab::General);
     window.control<QCheckBox>(Settings::enableAutoLaunch).click();
     EXPECT_THAT(namesIn(".config/autostart"), ElementsAre("com.dorvane.mac.utility.ParceloHelper.desktop"));
+    // The helper lies among the programs that only others start, and the entry follows it there.
+    const QString entry =
+        QString::fromUtf8(readFile(".config/autostart/com.dorvane.mac.utility.ParceloHelper.desktop"));
+    const QString helper = entry.section("TryExec=", 1).section('\n', 0, 0);
+    EXPECT_TRUE(QFileInfo(helper).isExecutable()) << helper.toStdString();
+    EXPECT_TRUE(helper.endsWith("/lib/velmo-crateon/ParceloHelper")) << helper.toStdString();
     window.control<QCheckBox>(Settings::enableAutoLaunch).click();
     EXPECT_THAT(namesIn(".config/autostart"), IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "tests/support/Support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cstdio>
@@ -44,5 +45,6 @@ QString sourcePath(const QString &relativePath)
 
 QString programPath(const QString &name)
 {
-    return QDir(PROGRAM_FOLDER).filePath(name);
+    const QString helper = QDir(PRIVATE_FOLDER).filePath(name);
+    return QFileInfo(helper).isFile() ? helper : QDir(PROGRAM_FOLDER).filePath(name);
 }

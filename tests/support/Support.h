@@ -22,7 +22,7 @@ QByteArray shell(const QString &command);
 
 QString sourcePath(const QString &relativePath);
 
-/// The path of one of our built programs.
+/// The path of one of our built programs: on the search path, or among those that only other programs start.
 QString programPath(const QString &name);
 
 /// The window or sheet of this class that is on screen, if any.

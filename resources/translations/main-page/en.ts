@@ -7,6 +7,7 @@
     <message id="Extracting.Error.Continue"><source/><translation>Continue</translation></message>
     <message id="Extracting.Error.Message"><source/><translation>A file in this archive could not be extracted. Continue with the others?</translation></message>
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>An archive cannot be removed while it is being made.</translation></message>
+    <message id="HUD.message.cannotOpenLocation"><source/><translation>“%1” cannot be opened: it has no path on this computer.</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>The file could not be moved to the Trash.</translation></message>
     <message id="HUD.message.deleteSuccessfully"><source/><translation>The file has been moved to the Trash.</translation></message>
     <message id="HUD.message.undecodableName"><source/><translation>The name “%1” is not in UTF-8. Rename the item and try again.</translation></message>
