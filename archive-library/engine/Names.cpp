@@ -9,6 +9,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace engine {
@@ -111,6 +112,13 @@ bool isResourceFork(std::string_view path, bool isFolder)
     return !isFolder && path.substr(path.rfind('/') + 1).starts_with("._");
 }
 
+/// Empty for a path at the top.
+std::string_view folderOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
 } // namespace
 
 bool Names::awaitsEncoding(const Item &item) const
@@ -170,22 +178,91 @@ std::string EntryPaths::assign(const Item &item, std::string path)
     const bool isFolder = item.kind == Item::Kind::Folder;
     if (const auto renamed = m_renamed.find(item.name); renamed != m_renamed.end() && !isFolder)
         path = renamed->second;
-    const auto [holder, isNew] = m_holders.try_emplace(path, item.name);
+
+    // The folders above it, up to one that is known; a file in the way moves, as the folder holds more than itself.
+    for (std::string_view folder = folderOf(path); !folder.empty(); folder = folderOf(folder)) {
+        const auto [holder, isNew] = m_holders.try_emplace(std::string(folder), Holder{{}, true});
+        if (!isNew && !holder->second.isFolder)
+            moveAside(holder->first, holder->second);
+        if (!isNew)
+            break;
+    }
+
+    const auto [holder, isNew] = m_holders.try_emplace(path, Holder{item.name, isFolder});
     if (isNew)
         return path;
-    // Folders merge, as their contents keep the one path.
-    if (holder->second != item.name && !isFolder) {
-        const auto isFree = [this](const std::filesystem::path &candidate) {
-            return !m_holders.contains(candidate.native());
-        };
-        if (const auto free = firstFreeName(path, Numbering::BeforeExtension, isFree)) {
-            m_holders.emplace(free->native(), item.name);
-            m_renamed[item.name] = free->native();
-            return free->native();
+    Holder &known = holder->second;
+    if (isFolder) {
+        // Folders merge, as their contents keep the one path.
+        if (!known.isFolder)
+            moveAside(path, known);
+        known = {item.name, true};
+        return path;
+    }
+    if (known.isFolder || known.storedName != item.name) {
+        std::string free = freePathFor(path);
+        if (free != path) {
+            m_holders.emplace(free, Holder{item.name, false});
+            m_renamed[item.name] = free;
+            return free;
         }
     }
-    holder->second = item.name;
+    known.storedName = item.name;
     return path;
+}
+
+std::string EntryPaths::freePathFor(const std::string &path) const
+{
+    const auto isFree = [this](const std::filesystem::path &candidate) {
+        return !m_holders.contains(candidate.native());
+    };
+    const auto free = firstFreeName(path, Numbering::BeforeExtension, isFree);
+    return free ? free->native() : path;
+}
+
+/// The file at `path` takes a free name, and leaves the path to a folder.
+void EntryPaths::moveAside(const std::string &path, Holder &file)
+{
+    std::string free = freePathFor(path);
+    if (free == path)
+        return;
+    std::string storedName = std::exchange(file, Holder{{}, true}).storedName;
+    m_moves.push_back({path, free});
+    m_renamed[storedName] = free;
+    m_holders.emplace(std::move(free), Holder{std::move(storedName), false});
+}
+
+bool doPathsMeet(const std::vector<Entry> &entries)
+{
+    // An open table of the entries' places; the standard sets, with a node per path, cost more than the listing.
+    const size_t mask = std::bit_ceil(2 * entries.size() + 16) - 1;
+    std::vector<std::uint32_t> places(mask + 1);
+    const auto placeOf = [&](std::string_view path) -> std::uint32_t & {
+        size_t place = std::hash<std::string_view>()(path) & mask;
+        while (places[place] != 0 && entries[places[place] - 1].path != path)
+            place = (place + 1) & mask;
+        return places[place];
+    };
+    for (size_t index = 0; index < entries.size(); ++index) {
+        std::uint32_t &place = placeOf(entries[index].path);
+        if (place != 0)
+            return true;
+        place = std::uint32_t(index + 1);
+    }
+    // Neighbours mostly share their folder, whose own folders need looking at only once.
+    std::string_view lastFolder;
+    for (const Entry &entry : entries) {
+        const std::string_view folder = folderOf(entry.path);
+        if (folder == lastFolder)
+            continue;
+        lastFolder = folder;
+        for (std::string_view above = folder; !above.empty();) {
+            if (const std::uint32_t place = placeOf(above); place != 0 && !entries[place - 1].isDirectory)
+                return true;
+            above = folderOf(above);
+        }
+    }
+    return false;
 }
 
 const std::string *EntryPaths::renamed(const std::string &storedName) const
