@@ -31,14 +31,25 @@ private:
     Item &addCategory(std::string_view path);
     Item &addChildCategory(Item *parent, std::string_view path);
 
+    struct Place
+    {
+        std::size_t index;
+        std::uint8_t fingerprint;
+    };
+
     /// The place in `m_index` of the parent's child of that name, or the free place where it belongs.
-    std::size_t placeOf(const Item *parent, std::string_view name) const;
+    Place placeOf(const Item *parent, std::string_view name) const;
     void resizeIndex(std::size_t itemCount);
+    Item *itemAt(std::size_t place) { return m_index[place] != 0 ? &m_items[m_index[place] - 1] : nullptr; }
+    const Item *itemAt(std::size_t place) const { return m_index[place] != 0 ? &m_items[m_index[place] - 1] : nullptr; }
 
     const QString m_archivePath;
     const std::vector<engine::Entry> m_entries;
     std::deque<Item> m_items;
     Item::Items m_topLevel;
-    /// An open hash table by parent and name; a map with a node per item took longer than reading the archive.
-    std::vector<Item *> m_index;
+    /// An open hash table by parent and name, of numbers in `m_items` from 1; a map with a node per item took longer
+    /// than reading the archive, and a table of pointers twice as much memory.
+    std::vector<std::uint32_t> m_index;
+    /// Beside each place, a part of its item's hash, which tells most others apart without a look at the item.
+    std::vector<std::uint8_t> m_fingerprints;
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -232,37 +233,74 @@ void EntryPaths::moveAside(const std::string &path, Holder &file)
     m_holders.emplace(std::move(free), Holder{std::move(storedName), false});
 }
 
+namespace {
+
+/// One bit for each of a power of two of hashes.
+class HashBits
+{
+public:
+    explicit HashBits(size_t count) : m_mask(std::bit_ceil(count) - 1), m_words((m_mask >> 6) + 1) {}
+
+    /// Whether it was set before.
+    bool set(size_t hash)
+    {
+        std::uint64_t &word = m_words[(hash & m_mask) >> 6];
+        const std::uint64_t bit = std::uint64_t(1) << (hash & 63);
+        return std::exchange(word, word | bit) & bit;
+    }
+
+    bool contains(size_t hash) const { return m_words[(hash & m_mask) >> 6] & std::uint64_t(1) << (hash & 63); }
+
+private:
+    size_t m_mask;
+    std::vector<std::uint64_t> m_words;
+};
+
+} // namespace
+
 bool doPathsMeet(const std::vector<Entry> &entries)
 {
-    // An open table of the entries' places; the standard sets, with a node per path, cost more than the listing.
-    const size_t mask = std::bit_ceil(2 * entries.size() + 16) - 1;
-    std::vector<std::uint32_t> places(mask + 1);
-    const auto placeOf = [&](std::string_view path) -> std::uint32_t & {
-        size_t place = std::hash<std::string_view>()(path) & mask;
-        while (places[place] != 0 && entries[places[place] - 1].path != path)
-            place = (place + 1) & mask;
-        return places[place];
-    };
-    for (size_t index = 0; index < entries.size(); ++index) {
-        std::uint32_t &place = placeOf(entries[index].path);
-        if (place != 0)
-            return true;
-        place = std::uint32_t(index + 1);
+    // Any table of all the paths is too large for the cache, and looking in it costs more than the rest of the listing.
+    // Bits for their hashes mostly stay there and find the few paths that may be alike, and only those are compared;
+    // the folders, far fewer than the paths, are what files may lie in the way of.
+    const std::hash<std::string_view> hashOf;
+    const size_t bitCount = 8 * entries.size() + 64;
+    HashBits once(bitCount);
+    HashBits twice(bitCount);
+    for (const Entry &entry : entries) {
+        if (const size_t hash = hashOf(entry.path); once.set(hash))
+            twice.set(hash);
     }
+    // Hashing again costs less than keeping the hashes.
+    std::vector<std::pair<size_t, size_t>> alike;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (const size_t hash = hashOf(entries[index].path); twice.contains(hash))
+            alike.emplace_back(hash, index);
+    }
+    // Paths of one hash, alike or not, are neighbours.
+    std::ranges::sort(alike, {}, [&](const auto &hashed) {
+        return std::pair(hashed.first, std::string_view(entries[hashed.second].path));
+    });
+    for (size_t i = 1; i < alike.size(); ++i) {
+        if (alike[i].first == alike[i - 1].first && entries[alike[i].second].path == entries[alike[i - 1].second].path)
+            return true;
+    }
+
     // Neighbours mostly share their folder, whose own folders need looking at only once.
+    std::unordered_set<std::string_view> folders;
+    HashBits folderHashes(bitCount);
     std::string_view lastFolder;
     for (const Entry &entry : entries) {
         const std::string_view folder = folderOf(entry.path);
         if (folder == lastFolder)
             continue;
         lastFolder = folder;
-        for (std::string_view above = folder; !above.empty();) {
-            if (const std::uint32_t place = placeOf(above); place != 0 && !entries[place - 1].isDirectory)
-                return true;
-            above = folderOf(above);
-        }
+        for (std::string_view above = folder; !above.empty() && folders.insert(above).second; above = folderOf(above))
+            folderHashes.set(hashOf(above));
     }
-    return false;
+    return std::ranges::any_of(entries, [&](const Entry &entry) {
+        return !entry.isDirectory && folderHashes.contains(hashOf(entry.path)) && folders.contains(entry.path);
+    });
 }
 
 const std::string *EntryPaths::renamed(const std::string &storedName) const
