@@ -181,14 +181,24 @@ std::string EntryPaths::assign(const Item &item, std::string path)
         path = renamed->second;
 
     // The folders above it, up to one that is known; a file in the way moves, as the folder holds more than itself.
-    for (std::string_view folder = folderOf(path); !folder.empty(); folder = folderOf(folder)) {
+    // Neighbours mostly share their folder, which then is known already.
+    const std::string_view parent = folderOf(path);
+    if (parent == m_lastFolder)
+        return assignOwnPath(item, std::move(path));
+    m_lastFolder = parent;
+    for (std::string_view folder = parent; !folder.empty(); folder = folderOf(folder)) {
         const auto [holder, isNew] = m_holders.try_emplace(std::string(folder), Holder{{}, true});
         if (!isNew && !holder->second.isFolder)
             moveAside(holder->first, holder->second);
         if (!isNew)
             break;
     }
+    return assignOwnPath(item, std::move(path));
+}
 
+std::string EntryPaths::assignOwnPath(const Item &item, std::string path)
+{
+    const bool isFolder = item.kind == Item::Kind::Folder;
     const auto [holder, isNew] = m_holders.try_emplace(path, Holder{item.name, isFolder});
     if (isNew)
         return path;

@@ -67,6 +67,7 @@ private:
         bool isFolder = false;
     };
 
+    std::string assignOwnPath(const Item &item, std::string path);
     std::string freePathFor(const std::string &path) const;
     void moveAside(const std::string &path, Holder &file);
 
@@ -74,6 +75,8 @@ private:
     std::unordered_map<std::string, Holder> m_holders;
     std::unordered_map<std::string, std::string> m_renamed;
     std::vector<Move> m_moves;
+    /// The folder of the last path, whose folders are all known.
+    std::string m_lastFolder;
 };
 
 /// Whether the naming rule would change any of these decoded paths: two are one, or one lies below a file. Cheap
