@@ -58,8 +58,7 @@ QNLAArchiveFileItem &QNFileCategoryTree::addChildCategory(Item *parent, std::str
     if (Item *item = itemAt(place.index))
         return *item;
     Item &item = m_items.emplace_back(*this, path, parent);
-    m_index[place.index] = std::uint32_t(m_items.size());
-    m_fingerprints[place.index] = place.fingerprint;
+    m_index[place.index] = place.slot | std::uint32_t(m_items.size());
     (parent ? parent->m_children : m_topLevel).push_back(&item);
     return item;
 }
@@ -68,10 +67,10 @@ QNFileCategoryTree::Place QNFileCategoryTree::placeOf(const Item *parent, std::s
 {
     const std::size_t mask = m_index.size() - 1;
     const std::size_t hash = qHashBits(name.data(), name.size(), qHash(parent));
-    const auto fingerprint = std::uint8_t(hash >> 56);
+    const std::uint32_t fingerprint = std::uint32_t(hash >> 32) & ~m_numberMask;
     std::size_t place = hash & mask;
-    while (m_index[place] != 0 && (m_fingerprints[place] != fingerprint || itemAt(place)->m_parent != parent ||
-                                   itemAt(place)->relativePathBytes() != name))
+    while (m_index[place] != 0 && ((m_index[place] & ~m_numberMask) != fingerprint ||
+                                   itemAt(place)->m_parent != parent || itemAt(place)->relativePathBytes() != name))
         place = (place + 1) & mask;
     return {place, fingerprint};
 }
@@ -81,11 +80,12 @@ void QNFileCategoryTree::resizeIndex(std::size_t itemCount)
     if (itemCount >= UINT32_MAX / 2)
         throw std::bad_alloc();
     m_index.assign(std::bit_ceil(2 * itemCount + 16), 0);
-    m_fingerprints.assign(m_index.size(), 0);
+    // The table grows before it is three quarters full, so its size bounds the numbers.
+    constexpr std::size_t largestWithFingerprints = std::size_t(1) << 24;
+    m_numberMask = m_index.size() <= largestWithFingerprints ? std::uint32_t(largestWithFingerprints - 1) : UINT32_MAX;
     for (std::size_t number = 0; number < m_items.size(); ++number) {
         const Item &item = m_items[number];
         const Place place = placeOf(item.m_parent, item.relativePathBytes());
-        m_index[place.index] = std::uint32_t(number + 1);
-        m_fingerprints[place.index] = place.fingerprint;
+        m_index[place.index] = place.slot | std::uint32_t(number + 1);
     }
 }

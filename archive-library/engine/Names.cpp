@@ -273,27 +273,31 @@ bool doPathsMeet(const std::vector<Entry> &entries)
     // Any table of all the paths is too large for the cache, and looking in it costs more than the rest of the listing.
     // Bits for their hashes mostly stay there and find the few paths that may be alike, and only those are compared;
     // the folders, far fewer than the paths, are what files may lie in the way of.
-    const std::hash<std::string_view> hashOf;
+    const auto hashOf = [](std::string_view path) { return std::uint32_t(std::hash<std::string_view>()(path)); };
     const size_t bitCount = 8 * entries.size() + 64;
+    std::vector<std::uint32_t> hashes(entries.size());
     HashBits once(bitCount);
     HashBits twice(bitCount);
-    for (const Entry &entry : entries) {
-        if (const size_t hash = hashOf(entry.path); once.set(hash))
-            twice.set(hash);
-    }
-    // Hashing again costs less than keeping the hashes.
-    std::vector<std::pair<size_t, size_t>> alike;
     for (size_t index = 0; index < entries.size(); ++index) {
-        if (const size_t hash = hashOf(entries[index].path); twice.contains(hash))
-            alike.emplace_back(hash, index);
+        hashes[index] = hashOf(entries[index].path);
+        if (once.set(hashes[index]))
+            twice.set(hashes[index]);
     }
-    // Paths of one hash, alike or not, are neighbours.
-    std::ranges::sort(alike, {}, [&](const auto &hashed) {
-        return std::pair(hashed.first, std::string_view(entries[hashed.second].path));
-    });
-    for (size_t i = 1; i < alike.size(); ++i) {
-        if (alike[i].first == alike[i - 1].first && entries[alike[i].second].path == entries[alike[i - 1].second].path)
-            return true;
+    // By hash, then by place, so that paths of one hash are neighbours.
+    std::vector<std::uint64_t> alike;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (twice.contains(hashes[index]))
+            alike.push_back(std::uint64_t(hashes[index]) << 32 | index);
+    }
+    std::ranges::sort(alike);
+    const auto pathAt = [&](std::uint64_t hashed) -> const std::string & { return entries[hashed & 0xffffffff].path; };
+    for (size_t first = 0, next = 1; next < alike.size(); first = next++) {
+        for (; next < alike.size() && alike[next] >> 32 == alike[first] >> 32; ++next) {
+            for (size_t earlier = first; earlier < next; ++earlier) {
+                if (pathAt(alike[earlier]) == pathAt(alike[next]))
+                    return true;
+            }
+        }
     }
 
     // Neighbours mostly share their folder, whose own folders need looking at only once.
@@ -308,9 +312,12 @@ bool doPathsMeet(const std::vector<Entry> &entries)
         for (std::string_view above = folder; !above.empty() && folders.insert(above).second; above = folderOf(above))
             folderHashes.set(hashOf(above));
     }
-    return std::ranges::any_of(entries, [&](const Entry &entry) {
-        return !entry.isDirectory && folderHashes.contains(hashOf(entry.path)) && folders.contains(entry.path);
-    });
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (folderHashes.contains(hashes[index]) && !entries[index].isDirectory &&
+            folders.contains(entries[index].path))
+            return true;
+    }
+    return false;
 }
 
 const std::string *EntryPaths::renamed(const std::string &storedName) const
