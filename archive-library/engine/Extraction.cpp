@@ -86,14 +86,13 @@ bool Extraction::doPathsMeetAmong(const std::vector<Entry> &entries) const
 /// Gives each entry its path by the rule, the files that later folders move included, and keeps those that differ.
 void Extraction::nameByTheRule(std::vector<Entry> &entries)
 {
-    EntryPaths paths;
     std::unordered_multimap<std::string, size_t> holders;
     for (size_t index = 0; index < m_items->size(); ++index) {
         const Item &item = (*m_items)[index];
         if (isArchiveRoot(item))
             continue;
-        entries[index].path = paths.assign(item, std::move(entries[index].path));
-        for (EntryPaths::Move &move : paths.takeMoves()) {
+        entries[index].path = m_paths.assign(item, std::move(entries[index].path));
+        for (EntryPaths::Move &move : m_paths.takeMoves()) {
             auto moved = holders.extract(move.from);
             for (; !moved.empty(); moved = holders.extract(move.from)) {
                 entries[moved.mapped()].path = move.to;

@@ -81,7 +81,8 @@ private:
     std::vector<bool> m_chosen;
     /// By index, the paths that the naming rule changed; only when the items are known.
     std::unordered_map<size_t, std::string> m_ruledPaths;
-    /// Only when the items are not known.
+    /// The naming rule's walk: item by item when the items are not known, else beforehand, and only where paths meet.
+    /// Links find the new names of their targets in it.
     EntryPaths m_paths;
     std::unordered_map<std::string, Fate> m_fates;
     std::vector<HardLink> m_hardLinks;

@@ -164,6 +164,12 @@ TEST(Names, ThatComeOutAlikeAreKeptApartAndListedAsWritten)
         ASSERT_EQ(reading.list(), engine::Success);
         EXPECT_EQ(reading.listed, written);
 
+        // Once listed, the items are known beforehand, and a link still finds its target's new name.
+        ASSERT_TRUE(reading.extractsCleanly());
+        if (make == tarOf) {
+            EXPECT_EQ(readFile("out/link"), "three");
+        }
+
         // An entry is chosen by its listed path.
         reading.wants = [](const Entry &entry) { return entry.path == "x(1).txt"; };
         ASSERT_EQ(reading.extract("chosen"), engine::Success);
