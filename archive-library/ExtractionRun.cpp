@@ -33,7 +33,9 @@ QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
     Outcome outcome{.path = deliver().value_or(QString())};
     if (outcome.path.isEmpty()) {
         m_wrapper.extractError = m_extractedCount > 0 ? engine::OutputError : engine::UnknownFailure;
-    } else if (!m_hasFailedEntry && m_wrapper.parseError == engine::Success) {
+    } else if (!m_leftOut.isEmpty()) {
+        outcome.leftOut = m_leftOut;
+    } else if (m_wrapper.parseError == engine::Success) {
         for (const fs::path &volume : unarchiver->volumes())
             outcome.dispensableVolumes << fromPath(volume);
     }
@@ -139,7 +141,7 @@ void QNLAWrapper::ExtractionRun::entryFinished(const engine::Entry &entry, engin
     }
 
     qCDebug(archiveLog) << "The entry" << entry.path.c_str() << "failed:" << describe(result);
-    m_hasFailedEntry = true;
+    m_leftOut << QString::fromStdString(entry.path);
     if (!shouldStop() && (result == engine::WrongPassword || !mayContinueAfterError()))
         m_breakReason = result;
 }

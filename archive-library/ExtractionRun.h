@@ -37,7 +37,7 @@ private:
     ProgressRelay m_progress;
     int m_parsedFilesCount = 0;
     int m_extractedCount = 0;
-    bool m_hasFailedEntry = false;
+    QStringList m_leftOut;
     /// Why this run gave up, if it did. Unlike the caller's stop, it does not hold for the next run.
     engine::ResultCode m_breakReason = engine::Success;
 };

@@ -28,7 +28,7 @@ const QNLAArchiveFileItem *QNFileCategoryTree::getCategory(const QString &path) 
 {
     const Item *item = nullptr;
     for (const QString &name : path.split('/')) {
-        item = m_index[placeOf(item, name.toStdString())];
+        item = itemAt(placeOf(item, name.toStdString()).index);
         if (!item)
             break;
     }
@@ -54,26 +54,38 @@ QNLAArchiveFileItem &QNFileCategoryTree::addChildCategory(Item *parent, std::str
     if (m_items.size() * 4 >= m_index.size() * 3)
         resizeIndex(m_items.size());
 
-    Item *&item = m_index[placeOf(parent, path.substr(path.rfind('/') + 1))];
-    if (!item) {
-        item = &m_items.emplace_back(*this, path, parent);
-        (parent ? parent->m_children : m_topLevel).push_back(item);
-    }
-    return *item;
+    const Place place = placeOf(parent, path.substr(path.rfind('/') + 1));
+    if (Item *item = itemAt(place.index))
+        return *item;
+    Item &item = m_items.emplace_back(*this, path, parent);
+    m_index[place.index] = place.slot | std::uint32_t(m_items.size());
+    (parent ? parent->m_children : m_topLevel).push_back(&item);
+    return item;
 }
 
-std::size_t QNFileCategoryTree::placeOf(const Item *parent, std::string_view name) const
+QNFileCategoryTree::Place QNFileCategoryTree::placeOf(const Item *parent, std::string_view name) const
 {
     const std::size_t mask = m_index.size() - 1;
-    std::size_t place = qHashBits(name.data(), name.size(), qHash(parent)) & mask;
-    while (m_index[place] && (m_index[place]->m_parent != parent || m_index[place]->relativePathBytes() != name))
+    const std::size_t hash = qHashBits(name.data(), name.size(), qHash(parent));
+    const std::uint32_t fingerprint = std::uint32_t(hash >> 32) & ~m_numberMask;
+    std::size_t place = hash & mask;
+    while (m_index[place] != 0 && ((m_index[place] & ~m_numberMask) != fingerprint ||
+                                   itemAt(place)->m_parent != parent || itemAt(place)->relativePathBytes() != name))
         place = (place + 1) & mask;
-    return place;
+    return {place, fingerprint};
 }
 
 void QNFileCategoryTree::resizeIndex(std::size_t itemCount)
 {
-    m_index.assign(std::bit_ceil(2 * itemCount + 16), nullptr);
-    for (Item &item : m_items)
-        m_index[placeOf(item.m_parent, item.relativePathBytes())] = &item;
+    if (itemCount >= UINT32_MAX / 2)
+        throw std::bad_alloc();
+    m_index.assign(std::bit_ceil(2 * itemCount + 16), 0);
+    // The table grows before it is three quarters full, so its size bounds the numbers.
+    constexpr std::size_t largestWithFingerprints = std::size_t(1) << 24;
+    m_numberMask = m_index.size() <= largestWithFingerprints ? std::uint32_t(largestWithFingerprints - 1) : UINT32_MAX;
+    for (std::size_t number = 0; number < m_items.size(); ++number) {
+        const Item &item = m_items[number];
+        const Place place = placeOf(item.m_parent, item.relativePathBytes());
+        m_index[place.index] = place.slot | std::uint32_t(number + 1);
+    }
 }

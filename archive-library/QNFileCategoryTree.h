@@ -31,14 +31,31 @@ private:
     Item &addCategory(std::string_view path);
     Item &addChildCategory(Item *parent, std::string_view path);
 
+    struct Place
+    {
+        std::size_t index;
+        /// What the place holds once it has the item.
+        std::uint32_t slot;
+    };
+
     /// The place in `m_index` of the parent's child of that name, or the free place where it belongs.
-    std::size_t placeOf(const Item *parent, std::string_view name) const;
+    Place placeOf(const Item *parent, std::string_view name) const;
     void resizeIndex(std::size_t itemCount);
+    std::uint32_t numberAt(std::size_t place) const { return m_index[place] & m_numberMask; }
+    Item *itemAt(std::size_t place) { return numberAt(place) != 0 ? &m_items[numberAt(place) - 1] : nullptr; }
+    const Item *itemAt(std::size_t place) const
+    {
+        return numberAt(place) != 0 ? &m_items[numberAt(place) - 1] : nullptr;
+    }
 
     const QString m_archivePath;
     const std::vector<engine::Entry> m_entries;
     std::deque<Item> m_items;
     Item::Items m_topLevel;
-    /// An open hash table by parent and name; a map with a node per item took longer than reading the archive.
-    std::vector<Item *> m_index;
+    /// An open hash table by parent and name: each place holds a number in `m_items` from 1, and in the bits above it,
+    /// while they are not needed for the number, a part of the item's hash, which tells most others apart without a
+    /// look at the item. A map with a node per item took longer than reading the archive, and a table of pointers
+    /// twice as much memory.
+    std::vector<std::uint32_t> m_index;
+    std::uint32_t m_numberMask = 0;
 };

@@ -41,11 +41,12 @@ void QNLAWrapper::unarchiveFile(Extraction job)
         if (job.unlinkOnSuccess)
             moveToTrash(outcome.dispensableVolumes);
 
-        safe_dispatch_async_main(
-            [self, complete = job.compeleteBlock, path = outcome.path, ending = endingOf(outcome)] {
-                if (complete)
-                    complete(ending, path, *self);
-            });
+        safe_dispatch_async_main([self, complete = job.compeleteBlock, path = outcome.path, ending = endingOf(outcome),
+                                  leftOut = outcome.leftOut] {
+            self->m_leftOut = leftOut;
+            if (complete)
+                complete(ending, path, *self);
+        });
     });
 }
 
@@ -119,7 +120,7 @@ bool QNLAWrapper::isStopRequested() const
 QNLAWrapper::Ending QNLAWrapper::endingOf(const Outcome &outcome) const
 {
     if (!outcome.path.isEmpty())
-        return Ending::succeeded;
+        return outcome.leftOut.isEmpty() ? Ending::succeeded : Ending::incomplete;
     if (isStopRequested())
         return Ending::stopped;
     // Choosing the saved passwords sets `isCancel` too, and then only a refusal to go on is the user's own cancel.

@@ -38,6 +38,8 @@ public:
     /// How an extraction ended, for the caller to tell the user.
     enum class Ending {
         succeeded,
+        /// The good entries are at the path, and those in `leftOut()` are not.
+        incomplete,
         /// The user gave no password, or declined to go on after a damaged entry.
         cancelledByUser,
         /// By the caller's `isStop`.
@@ -95,6 +97,10 @@ public:
     /// replace a file at `desPath` or at the name of one of its volumes.
     void archiveZipFile(Compression job);
 
+    /// On the main thread, once an extraction has ended: the paths in the archive of the entries that it could not
+    /// extract.
+    const QStringList &leftOut() const { return m_leftOut; }
+
     /// Whether a result is a file, or a folder with a file that is not empty.
     static bool checkValidFolder(const QString &path);
 
@@ -113,6 +119,8 @@ private:
         QString path;
         /// The archive's files, when everything in them is now at `path`.
         QStringList dispensableVolumes;
+        /// The entries that failed, when the others are at `path`.
+        QStringList leftOut;
     };
 
     Outcome attempt(const Extraction &job, const QString &password);
@@ -126,4 +134,5 @@ private:
 
     /// The answer to the continue question.
     std::optional<bool> m_mayContinue;
+    QStringList m_leftOut;
 };

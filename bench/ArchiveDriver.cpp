@@ -55,9 +55,17 @@ public:
             .pwd = m_password,
             .compeleteBlock =
                 [](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &wrapper) {
-                    if (ending == QNLAWrapper::Ending::succeeded)
-                        succeed(toPath(path).native() + '\n');
-                    else
+                    if (ending == QNLAWrapper::Ending::succeeded) {
+                        finish(toPath(path).native() + '\n');
+                    } else if (ending == QNLAWrapper::Ending::incomplete) {
+                        // The good entries are in place, but the work is not done. The entries end in no fixed
+                        // order, and they are named in one.
+                        QStringList leftOut = wrapper.leftOut();
+                        leftOut.sort();
+                        for (const QString &entry : leftOut)
+                            std::fprintf(stderr, "archive-driver: left out: %s\n", toPath(entry).c_str());
+                        finish(toPath(path).native() + '\n', 1);
+                    } else
                         fail(ending == QNLAWrapper::Ending::cancelledByUser ? "a password is needed"
                                                                             : describe(wrapper.extractError));
                 },
@@ -74,7 +82,7 @@ public:
             std::string lines;
             forEachItem(listing->getItemArray(),
                         [&](const QNLAArchiveFileItem &item) { lines.append(item.fullPathBytes()) += '\n'; });
-            succeed(lines);
+            finish(lines);
         });
     }
 
@@ -91,7 +99,7 @@ public:
             .compeleteBlock =
                 [](bool success, bool, const QString &path, QNLAWrapper &) {
                     if (success)
-                        succeed(toPath(path).native() + '\n');
+                        finish(toPath(path).native() + '\n');
                     else
                         fail("the zip could not be written");
                 },
@@ -106,11 +114,12 @@ public:
     }
 
 private:
-    static void succeed(const std::string &output)
+    /// Prints the output and ends with the status; with 1 when the output cannot be written.
+    static void finish(const std::string &output, int status = 0)
     {
         if (std::fwrite(output.data(), 1, output.size(), stdout) == output.size() && std::fflush(stdout) == 0) {
             hasFinished = true;
-            QCoreApplication::exit(0);
+            QCoreApplication::exit(status);
         } else
             fail("the output could not be written");
     }

@@ -176,9 +176,7 @@ void ArchivePreviewViewController::extractSelected(const QUrl &folder)
 void ArchivePreviewViewController::extractAll(const QUrl &folder)
 {
     const QString encoding = m_entries->extractor().previewWrapper().selected_encoding();
-    auto *extraction = new WholeExtraction({m_previewFile, folder.toLocalFile(), encoding, m_passwords}, *this);
-    connect(extraction, &WholeExtraction::failed, this, &ArchivePreviewViewController::showLoadFailure);
-    extraction->start();
+    (new WholeExtraction({m_previewFile, folder.toLocalFile(), encoding, m_passwords}, *this))->start();
 }
 
 void ArchivePreviewViewController::showExtractionFailure(ExtractionOutcome outcome)

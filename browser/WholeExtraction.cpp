@@ -3,8 +3,10 @@
 #include "Common/notifications/NotificationsManager.h"
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/QNDefaults.h"
+#include "View Controllers/Dialogs/ExtractionEndings.h"
 #include "View Controllers/Dialogs/WorkerQuestions.h"
 #include "archive-library/Dispatch.h"
+#include "archive-library/QNFileControl.h"
 #include "browser/entries/Logging.h"
 #include "platform/Background.h"
 #include "platform/widgets/Workspace.h"
@@ -41,33 +43,35 @@ void WholeExtraction::start()
         .progressBlock = whileAlive(this, [this](double fraction, auto &) { m_sheet.updateProgress(fraction); }),
         .compeleteBlock = whileAlive(this, std::bind_front(&WholeExtraction::complete, this)),
     };
-    // Reading the notes can mean waiting for the keyring.
-    dispatchInBackground([wrapper = m_wrapper, extraction = std::move(extraction)]() mutable {
-        extraction.tryPasswords = QNPasswordManager::shared().retrievePasswordNotes();
-        wrapper->unarchiveFile(std::move(extraction));
-    });
+    // Reading the notes can mean waiting for the keyring, and telling a volume reading the file.
+    dispatchInBackground(
+        [wrapper = m_wrapper, extraction = std::move(extraction), isVolume = m_job.file.isPartOfVolume]() mutable {
+            wrapper->isVolumes = isVolume || QNFileControl::isPartOfVolumeSet(extraction.file);
+            extraction.tryPasswords = QNPasswordManager::shared().retrievePasswordNotes();
+            wrapper->unarchiveFile(std::move(extraction));
+        });
 }
 
 void WholeExtraction::complete(QNLAWrapper::Ending ending, const QString &path, const QNLAWrapper &wrapper)
 {
     using Ending = QNLAWrapper::Ending;
     m_sheet.dismiss();
-    const bool isPasswordFailure = ending == Ending::wrongPassword;
+    if (ending == Ending::wrongPassword && m_delegate->shouldTryAgainAfter(ExtractionOutcome::wrongPassword))
+        return start();
 
-    if (ending == Ending::succeeded) {
-        reportSuccess(path);
-    } else if (ending != Ending::cancelledByUser && ending != Ending::stopped) {
-        if (isPasswordFailure && m_delegate->shouldTryAgainAfter(ExtractionOutcome::wrongPassword))
-            return start();
-        NotificationsManager::showExtractFailedNotification(m_job.file.fileObject.path);
-        emit failed(wrapper, isPasswordFailure);
-    }
+    const FileObject &archive = m_job.file.fileObject;
+    if (ending == Ending::succeeded)
+        NotificationsManager::showExtractSuccessNotification(path);
+    else if (ending != Ending::cancelledByUser && ending != Ending::stopped)
+        NotificationsManager::showExtractFailedNotification(archive.path);
+    if (ending == Ending::succeeded || ending == Ending::incomplete)
+        deliver(path);
+    tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), &m_presenter, archive.url);
     deleteLater();
 }
 
-void WholeExtraction::reportSuccess(const QString &path)
+void WholeExtraction::deliver(const QString &path)
 {
-    NotificationsManager::showExtractSuccessNotification(path);
     if (const QString password = m_wrapper->inputPwdStruct().password; !password.isEmpty())
         m_job.passwords->accept(password);
     if (QNDefaults::value(Settings::openTargetExtractFolder))

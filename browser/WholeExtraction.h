@@ -24,12 +24,10 @@ public:
 
     void start();
 
-signals:
-    void failed(const QNLABaseWrapper &wrapper, bool isPasswordFailure);
-
 private:
     void complete(QNLAWrapper::Ending ending, const QString &path, const QNLAWrapper &wrapper);
-    void reportSuccess(const QString &path);
+    /// The result is there, whole or not.
+    void deliver(const QString &path);
 
     const Job m_job;
     QWidget &m_presenter;

@@ -198,6 +198,14 @@ void Destination::publish(const std::string &provisionalName, const std::string 
     require(renameat(m_root->get(), provisionalName.c_str(), place.folder->get(), place.name.c_str()) == 0);
 }
 
+void Destination::move(const std::string &path, const std::string &newPath)
+{
+    const Place place = placeOf(path);
+    const Place newPlace = placeOf(newPath);
+    require(renameat2(place.folder->get(), place.name.c_str(), newPlace.folder->get(), newPlace.name.c_str(),
+                      RENAME_NOREPLACE) == 0);
+}
+
 void Destination::discard(const std::string &provisionalName) const
 {
     unlinkat(m_root->get(), provisionalName.c_str(), 0);

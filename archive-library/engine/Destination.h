@@ -55,6 +55,8 @@ public:
     void makeHardLink(const std::string &path, const std::string &existingPath);
 
     void publish(const std::string &provisionalName, const std::string &path);
+    /// Never replaces what is at `newPath`.
+    void move(const std::string &path, const std::string &newPath);
     void discard(const std::string &provisionalName) const;
 
     /// Last of all, and a folder after those in it: writing changes its time, and its mode may forbid writing.

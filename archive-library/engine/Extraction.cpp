@@ -46,16 +46,19 @@ void Extraction::run()
 void Extraction::choose()
 {
     m_names.settleEncoding(*m_items, m_operation);
+    std::vector<Entry> entries(m_items->size());
+    for (size_t index = 0; index < m_items->size(); ++index) {
+        if (!isArchiveRoot((*m_items)[index]))
+            entries[index] = m_names.entryOf((*m_items)[index]);
+    }
     // The walk that follows gives the same paths, and the chosen ones are known by them.
-    EntryPaths paths;
+    if (doPathsMeetAmong(entries))
+        nameByTheRule(entries);
+
     bool areSizesKnown = true;
     for (size_t index = 0; index < m_items->size(); ++index) {
         const Item &item = (*m_items)[index];
-        if (isArchiveRoot(item))
-            continue;
-        Entry entry = m_names.entryOf(item);
-        entry.path = paths.assign(item, std::move(entry.path));
-        if (!m_operation.delegate().shouldExtract(entry))
+        if (isArchiveRoot(item) || !m_operation.delegate().shouldExtract(entries[index]))
             continue;
         m_chosen.resize(index + 1);
         m_chosen.back() = true;
@@ -65,6 +68,43 @@ void Extraction::choose()
     }
     if (!areSizesKnown)
         m_totalWork = 0;
+}
+
+/// Whether the entries of the items, the archive's root left out, meet.
+bool Extraction::doPathsMeetAmong(const std::vector<Entry> &entries) const
+{
+    if (std::ranges::none_of(*m_items, isArchiveRoot))
+        return doPathsMeet(entries);
+    std::vector<Entry> others;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (!isArchiveRoot((*m_items)[index]))
+            others.push_back(entries[index]);
+    }
+    return doPathsMeet(others);
+}
+
+/// Gives each entry its path by the rule, the files that later folders move included, and keeps those that differ.
+void Extraction::nameByTheRule(std::vector<Entry> &entries)
+{
+    std::unordered_multimap<std::string, size_t> holders;
+    for (size_t index = 0; index < m_items->size(); ++index) {
+        const Item &item = (*m_items)[index];
+        if (isArchiveRoot(item))
+            continue;
+        entries[index].path = m_paths.assign(item, std::move(entries[index].path));
+        for (EntryPaths::Move &move : m_paths.takeMoves()) {
+            auto moved = holders.extract(move.from);
+            for (; !moved.empty(); moved = holders.extract(move.from)) {
+                entries[moved.mapped()].path = move.to;
+                holders.emplace(move.to, moved.mapped());
+            }
+        }
+        holders.emplace(entries[index].path, index);
+    }
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (!isArchiveRoot((*m_items)[index]) && entries[index].path != m_names.entryOf((*m_items)[index]).path)
+            m_ruledPaths.emplace(index, entries[index].path);
+    }
 }
 
 void Extraction::readArchive()
@@ -105,7 +145,14 @@ bool Extraction::isAllChosenRead(size_t index) const
 /// Records the item and says whether it is wanted.
 bool Extraction::admit(size_t index, const Item &item, Entry &entry)
 {
-    entry.path = m_paths.assign(item, std::move(entry.path));
+    if (m_items) {
+        if (const auto ruled = m_ruledPaths.find(index); ruled != m_ruledPaths.end())
+            entry.path = ruled->second;
+    } else {
+        entry.path = m_paths.assign(item, std::move(entry.path));
+        for (const EntryPaths::Move &move : m_paths.takeMoves())
+            moveFile(move);
+    }
     Fate fate{index,
               m_items ? index < m_chosen.size() && m_chosen[index] : m_operation.delegate().shouldExtract(entry)};
     if (item.kind == Kind::HardLink) {
@@ -125,6 +172,19 @@ bool Extraction::admit(size_t index, const Item &item, Entry &entry)
     if (fate.origin != entry.path)
         known->second = fate;
     return fate.isWanted;
+}
+
+/// A stream met a folder where it had put a file. The file and what it has become go to the free name.
+void Extraction::moveFile(const EntryPaths::Move &move)
+{
+    makeHardLinks();
+    auto fate = m_fates.extract(move.from);
+    if (fate.empty())
+        return;
+    if (fate.mapped().isWritten)
+        fate.mapped().isWritten = resultOf([&] { destination().move(move.from, move.to); }) == Success;
+    fate.key() = move.to;
+    m_fates.insert(std::move(fate));
 }
 
 void Extraction::place(const Item &item, const Entry &entry)

@@ -47,9 +47,12 @@ private:
     };
 
     void choose();
+    bool doPathsMeetAmong(const std::vector<Entry> &entries) const;
+    void nameByTheRule(std::vector<Entry> &entries);
     void readArchive();
     bool isAllChosenRead(size_t index) const;
     bool admit(size_t index, const Item &item, Entry &entry);
+    void moveFile(const EntryPaths::Move &move);
     void place(const Item &item, const Entry &entry);
     void placeWithoutContent(const Item &item, const Entry &entry);
     void writeFile(const Item &item, std::string path, std::function<void(ResultCode)> finished);
@@ -76,6 +79,10 @@ private:
 
     /// By index, up to the last that is chosen; only when the items are known.
     std::vector<bool> m_chosen;
+    /// By index, the paths that the naming rule changed; only when the items are known.
+    std::unordered_map<size_t, std::string> m_ruledPaths;
+    /// The naming rule's walk: item by item when the items are not known, else beforehand, and only where paths meet.
+    /// Links find the new names of their targets in it.
     EntryPaths m_paths;
     std::unordered_map<std::string, Fate> m_fates;
     std::vector<HardLink> m_hardLinks;

@@ -46,7 +46,8 @@ ResultCode readItems(const Backend &backend, Operation &operation, std::vector<I
     }
 }
 
-/// With the naming rule: a later item under a path already given takes its place.
+/// With the naming rule: a later item under a path already given takes its place, and a file that a folder finds in
+/// its way moves to its free name.
 std::vector<Entry> entriesWhereSomeMeet(const std::vector<Item> &items, const Names &names)
 {
     std::vector<Entry> entries;
@@ -60,6 +61,13 @@ std::vector<Entry> entriesWhereSomeMeet(const std::vector<Item> &items, const Na
             continue;
         Entry entry = names.entryOf(item);
         entry.path = paths.assign(item, std::move(entry.path));
+        for (EntryPaths::Move &move : paths.takeMoves()) {
+            auto moved = positions.extract(move.from);
+            if (moved.empty())
+                continue;
+            entries[moved.mapped()].path = move.to;
+            positions.emplace(std::move(move.to), moved.mapped());
+        }
         const auto [position, isNew] = positions.try_emplace(entry.path, entries.size());
         if (isNew)
             entries.push_back(std::move(entry));
@@ -80,11 +88,7 @@ std::vector<Entry> entriesOf(const std::vector<Item> &items, const Names &names)
         if (!isArchiveRoot(item))
             entries.push_back(names.entryOf(item));
     }
-    // Sorted views find a meeting without a copy of every path.
-    std::vector<std::string_view> sorted(entries.size());
-    std::ranges::transform(entries, sorted.begin(), [](const Entry &entry) { return std::string_view(entry.path); });
-    std::ranges::sort(sorted);
-    if (std::ranges::adjacent_find(sorted) != sorted.end())
+    if (doPathsMeet(entries))
         return entriesWhereSomeMeet(items, names);
     return entries;
 }

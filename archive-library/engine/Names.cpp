@@ -9,7 +9,9 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
+#include <unordered_set>
 
 namespace engine {
 
@@ -111,6 +113,13 @@ bool isResourceFork(std::string_view path, bool isFolder)
     return !isFolder && path.substr(path.rfind('/') + 1).starts_with("._");
 }
 
+/// Empty for a path at the top.
+std::string_view folderOf(std::string_view path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
 } // namespace
 
 bool Names::awaitsEncoding(const Item &item) const
@@ -170,22 +179,145 @@ std::string EntryPaths::assign(const Item &item, std::string path)
     const bool isFolder = item.kind == Item::Kind::Folder;
     if (const auto renamed = m_renamed.find(item.name); renamed != m_renamed.end() && !isFolder)
         path = renamed->second;
-    const auto [holder, isNew] = m_holders.try_emplace(path, item.name);
+
+    // The folders above it, up to one that is known; a file in the way moves, as the folder holds more than itself.
+    // Neighbours mostly share their folder, which then is known already.
+    const std::string_view parent = folderOf(path);
+    if (parent == m_lastFolder)
+        return assignOwnPath(item, std::move(path));
+    m_lastFolder = parent;
+    for (std::string_view folder = parent; !folder.empty(); folder = folderOf(folder)) {
+        const auto [holder, isNew] = m_holders.try_emplace(std::string(folder), Holder{{}, true});
+        if (!isNew && !holder->second.isFolder)
+            moveAside(holder->first, holder->second);
+        if (!isNew)
+            break;
+    }
+    return assignOwnPath(item, std::move(path));
+}
+
+std::string EntryPaths::assignOwnPath(const Item &item, std::string path)
+{
+    const bool isFolder = item.kind == Item::Kind::Folder;
+    const auto [holder, isNew] = m_holders.try_emplace(path, Holder{item.name, isFolder});
     if (isNew)
         return path;
-    // Folders merge, as their contents keep the one path.
-    if (holder->second != item.name && !isFolder) {
-        const auto isFree = [this](const std::filesystem::path &candidate) {
-            return !m_holders.contains(candidate.native());
-        };
-        if (const auto free = firstFreeName(path, Numbering::BeforeExtension, isFree)) {
-            m_holders.emplace(free->native(), item.name);
-            m_renamed[item.name] = free->native();
-            return free->native();
+    Holder &known = holder->second;
+    if (isFolder) {
+        // Folders merge, as their contents keep the one path.
+        if (!known.isFolder)
+            moveAside(path, known);
+        known = {item.name, true};
+        return path;
+    }
+    if (known.isFolder || known.storedName != item.name) {
+        std::string free = freePathFor(path);
+        if (free != path) {
+            m_holders.emplace(free, Holder{item.name, false});
+            m_renamed[item.name] = free;
+            return free;
         }
     }
-    holder->second = item.name;
+    known.storedName = item.name;
     return path;
+}
+
+std::string EntryPaths::freePathFor(const std::string &path) const
+{
+    const auto isFree = [this](const std::filesystem::path &candidate) {
+        return !m_holders.contains(candidate.native());
+    };
+    const auto free = firstFreeName(path, Numbering::BeforeExtension, isFree);
+    return free ? free->native() : path;
+}
+
+/// The file at `path` takes a free name, and leaves the path to a folder.
+void EntryPaths::moveAside(const std::string &path, Holder &file)
+{
+    std::string free = freePathFor(path);
+    if (free == path)
+        return;
+    std::string storedName = std::exchange(file, Holder{{}, true}).storedName;
+    m_moves.push_back({path, free});
+    m_renamed[storedName] = free;
+    m_holders.emplace(std::move(free), Holder{std::move(storedName), false});
+}
+
+namespace {
+
+/// One bit for each of a power of two of hashes.
+class HashBits
+{
+public:
+    explicit HashBits(size_t count) : m_mask(std::bit_ceil(count) - 1), m_words((m_mask >> 6) + 1) {}
+
+    /// Whether it was set before.
+    bool set(size_t hash)
+    {
+        std::uint64_t &word = m_words[(hash & m_mask) >> 6];
+        const std::uint64_t bit = std::uint64_t(1) << (hash & 63);
+        return std::exchange(word, word | bit) & bit;
+    }
+
+    bool contains(size_t hash) const { return m_words[(hash & m_mask) >> 6] & std::uint64_t(1) << (hash & 63); }
+
+private:
+    size_t m_mask;
+    std::vector<std::uint64_t> m_words;
+};
+
+} // namespace
+
+bool doPathsMeet(const std::vector<Entry> &entries)
+{
+    // Any table of all the paths is too large for the cache, and looking in it costs more than the rest of the listing.
+    // Bits for their hashes mostly stay there and find the few paths that may be alike, and only those are compared;
+    // the folders, far fewer than the paths, are what files may lie in the way of.
+    const auto hashOf = [](std::string_view path) { return std::uint32_t(std::hash<std::string_view>()(path)); };
+    const size_t bitCount = 8 * entries.size() + 64;
+    std::vector<std::uint32_t> hashes(entries.size());
+    HashBits once(bitCount);
+    HashBits twice(bitCount);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        hashes[index] = hashOf(entries[index].path);
+        if (once.set(hashes[index]))
+            twice.set(hashes[index]);
+    }
+    // By hash, then by place, so that paths of one hash are neighbours.
+    std::vector<std::uint64_t> alike;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (twice.contains(hashes[index]))
+            alike.push_back(std::uint64_t(hashes[index]) << 32 | index);
+    }
+    std::ranges::sort(alike);
+    const auto pathAt = [&](std::uint64_t hashed) -> const std::string & { return entries[hashed & 0xffffffff].path; };
+    for (size_t first = 0, next = 1; next < alike.size(); first = next++) {
+        for (; next < alike.size() && alike[next] >> 32 == alike[first] >> 32; ++next) {
+            for (size_t earlier = first; earlier < next; ++earlier) {
+                if (pathAt(alike[earlier]) == pathAt(alike[next]))
+                    return true;
+            }
+        }
+    }
+
+    // Neighbours mostly share their folder, whose own folders need looking at only once.
+    std::unordered_set<std::string_view> folders;
+    HashBits folderHashes(bitCount);
+    std::string_view lastFolder;
+    for (const Entry &entry : entries) {
+        const std::string_view folder = folderOf(entry.path);
+        if (folder == lastFolder)
+            continue;
+        lastFolder = folder;
+        for (std::string_view above = folder; !above.empty() && folders.insert(above).second; above = folderOf(above))
+            folderHashes.set(hashOf(above));
+    }
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (folderHashes.contains(hashes[index]) && !entries[index].isDirectory &&
+            folders.contains(entries[index].path))
+            return true;
+    }
+    return false;
 }
 
 const std::string *EntryPaths::renamed(const std::string &storedName) const

@@ -4,6 +4,7 @@
 #include "archive-library/engine/Extractor.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -37,9 +38,20 @@ private:
 class EntryPaths
 {
 public:
+    /// A file that a later item found in its way, and the free name that it now has.
+    struct Move
+    {
+        std::string from;
+        std::string to;
+    };
+
     /// `path` is the item's decoded path. Two items whose stored names differ but come out alike are two entries, and
     /// the later gets a free name; folders merge; an item stored again under the same name takes the earlier's place.
+    /// A file and a folder, stored or implied, never share a path: the file gets a free name, even when it came first.
     std::string assign(const Item &item, std::string path);
+
+    /// The files moved since the last call, in order.
+    std::vector<Move> takeMoves() { return std::exchange(m_moves, {}); }
 
     /// Room for this many items, so that a long listing does not rehash as it grows.
     void reserve(size_t items) { m_holders.reserve(items); }
@@ -48,10 +60,28 @@ public:
     const std::string *renamed(const std::string &storedName) const;
 
 private:
-    /// The stored name of the item that holds each path.
-    std::unordered_map<std::string, std::string> m_holders;
+    struct Holder
+    {
+        /// Empty for a folder that only the paths below it imply.
+        std::string storedName;
+        bool isFolder = false;
+    };
+
+    std::string assignOwnPath(const Item &item, std::string path);
+    std::string freePathFor(const std::string &path) const;
+    void moveAside(const std::string &path, Holder &file);
+
+    /// What holds each path, folders that paths imply included.
+    std::unordered_map<std::string, Holder> m_holders;
     std::unordered_map<std::string, std::string> m_renamed;
+    std::vector<Move> m_moves;
+    /// The folder of the last path, whose folders are all known.
+    std::string m_lastFolder;
 };
+
+/// Whether the naming rule would change any of these decoded paths: two are one, or one lies below a file. Cheap
+/// enough to ask of every listing, where the answer is nearly always no.
+bool doPathsMeet(const std::vector<Entry> &entries);
 
 /// The folder "./" that many archives begin with. It stands for the destination and is no entry.
 bool isArchiveRoot(const Item &item);

@@ -205,6 +205,7 @@ TEST_F(Extraction, ADamagedEntryLetsTheUserStopOrGoOn)
     pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
     waitForJobs();
     EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+    EXPECT_EQ(message(), localized("Error.Extract.LeftOut"_key).arg(1));
     EXPECT_THAT(treeOf("work/docs"), ElementsAre("a.txt", "b.txt"));
     EXPECT_TRUE(QFile::exists("work/damaged.zip"));
 }

@@ -25,6 +25,17 @@ TEST(Driver, ListsAndExtracts)
     EXPECT_EQ(drive("extract x.7z out"), "archive-driver: a password is needed\n1\n");
 }
 
+TEST(Driver, NamesTheEntriesThatItLeftOut)
+{
+    writeFile("good.txt", "good");
+    writeFile("bad.txt", "intact");
+    writeFile("worse.txt", "intact");
+    shell("zip -q0 x.zip good.txt bad.txt worse.txt; sed -i s/intact/broken/ x.zip");
+    EXPECT_EQ(drive("extract x.zip out"),
+              "archive-driver: left out: bad.txt\narchive-driver: left out: worse.txt\nout/good.txt\n1\n");
+    EXPECT_EQ(readFile("out/good.txt"), "good");
+}
+
 TEST(Driver, AnswersTheEncodingQuestion)
 {
     shell("touch $(printf 表.txt | iconv -t BIG5); LC_ALL=C zip -q x.zip *.txt");

@@ -11,6 +11,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(Extraction, ADamagedEntryNeedsTheUsersLeave)
     shell("zip -qr0 damaged.zip d");
     patchFile("damaged.zip", "intact", "broken");
 
-    // A delegate that does not ask is taken to let the job go on.
+    // A delegate that does not ask is taken to let the job go on, which then tells what it left out.
     for (const std::optional<bool> answer : {std::optional<bool>(), std::optional(false), std::optional(true)}) {
         ExtractionJob job;
         job.delegate->mayContinue = answer;
@@ -164,8 +165,11 @@ TEST(Extraction, ADamagedEntryNeedsTheUsersLeave)
 
         const bool goesOn = answer != false;
         EXPECT_EQ(job.delegate->continueQuestions, answer ? 1 : 0);
-        EXPECT_EQ(result.success, goesOn);
-        EXPECT_EQ(result.cancelled, !goesOn);
+        EXPECT_EQ(result.ending, goesOn ? QNLAWrapper::Ending::incomplete : QNLAWrapper::Ending::cancelledByUser);
+        EXPECT_EQ(result.path, goesOn ? homePath("out/d") : QString());
+        if (goesOn) {
+            EXPECT_THAT(job.wrapper->leftOut(), UnorderedElementsAre("d/bad1", "d/bad2"));
+        }
         EXPECT_EQ(treeOf("out"), goesOn ? QStringList({"d/", "d/good"}) : QStringList());
         removeTree("out");
     }

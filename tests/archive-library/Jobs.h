@@ -49,12 +49,13 @@ struct ExtractionJob
     {
         job.file = homePath(job.file);
         job.desDir = job.desDir.isEmpty() ? makeFolder("out") : homePath(job.desDir);
-        job.compeleteBlock = [this](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &) {
+        job.compeleteBlock = [this](QNLAWrapper::Ending ending, const QString &path, QNLAWrapper &wrapper) {
+            using Ending = QNLAWrapper::Ending;
             EXPECT_TRUE(isMainThread());
             EXPECT_FALSE(result) << "completed twice";
-            EXPECT_EQ(path.isEmpty(), ending != QNLAWrapper::Ending::succeeded);
-            result = Result{ending == QNLAWrapper::Ending::succeeded, ending == QNLAWrapper::Ending::cancelledByUser,
-                            path, ending};
+            EXPECT_EQ(path.isEmpty(), ending != Ending::succeeded && ending != Ending::incomplete);
+            EXPECT_EQ(wrapper.leftOut().isEmpty(), ending != Ending::incomplete);
+            result = Result{!path.isEmpty(), ending == Ending::cancelledByUser, path, ending};
         };
         wrapper->delegate = delegate;
         wrapper->unarchiveFile(job);

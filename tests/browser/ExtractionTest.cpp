@@ -49,7 +49,7 @@ TEST_F(Extraction, AFullDiskIsNotBlamedOnTheArchive)
     browser.click("large.bin");
     EXPECT_EQ(dismissAlert(), localized("Error.Write"_key));
     browser.extractAll();
-    EXPECT_EQ(browser.message(), localized("Error.Write"_key));
+    EXPECT_EQ(dismissAlert(), localized("Error.Write"_key));
     EXPECT_THAT(namesIn("out"), IsEmpty());
 }
 
@@ -154,22 +154,30 @@ TEST_F(Extraction, ADamagedEntryCostsOnlyItselfAndADamagedArchiveIsReported)
 {
     QNDefaults::set(Settings::deleteArchiveFile, true);
     writeFile("bad.txt", "sound content");
-    shell("zip -q0 x.zip top.txt bad.txt; sed -i s/sound/wrong/ x.zip");
+    writeFile("worse.txt", "sound content");
+    shell("zip -q0 x.zip top.txt bad.txt worse.txt; sed -i s/sound/wrong/ x.zip");
     {
+        // Nobody is asked whether to go on, and then the user hears what is missing.
         const Browser browser("x.zip");
         browser.extractAll();
-        ASSERT_TRUE(comesToNotify(1, succeeded));
+        EXPECT_EQ(browser.message(), localized("Error.Extract.LeftOut"_key).arg(2));
+        ASSERT_TRUE(comesToNotify(1, failed));
         EXPECT_THAT(treeOf("out"), ElementsAre("top.txt"));
         EXPECT_TRUE(QFile::exists("x.zip"));
     }
 
-    // What is cut short can be listed, but not extracted.
+    // What is cut short can be listed, but not extracted, and the user may write to support about it.
     writeFile("big", randomBytes(300'000));
     shell("tar czf x.tgz top.txt big; head -c 150000 x.tgz >cut.tgz");
     const Browser browser("cut.tgz");
     EXPECT_THAT(browser.rows(), testing::UnorderedElementsAre("big", "top.txt"));
     browser.extractAll("cut");
-    EXPECT_EQ(browser.message(), localized("Error.Extract.Support"_key));
+    auto &alert = waitForWindow<QMessageBox>();
+    EXPECT_EQ(alert.text(), localized("Error.Extract.Support"_key));
+    EXPECT_TRUE(std::ranges::any_of(alert.buttons(), [](const QAbstractButton *button) {
+        return button->text() == localized("Error.Email.ContactUS"_key);
+    }));
+    clickButton(alert, "Error.OK"_key);
     EXPECT_TRUE(comesToNotify(2, failed));
     EXPECT_THAT(namesIn("cut"), IsEmpty());
 }

@@ -7,7 +7,7 @@
 #include "Common/passwords/ArchivePasswords.h"
 #include "Common/passwords/QNPasswordManager.h"
 #include "Common/settings/QNDefaults.h"
-#include "Common/utilities/ErrorSheets.h"
+#include "View Controllers/Dialogs/ExtractionEndings.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 #include "View Controllers/MainPage/PageMessages.h"
@@ -234,7 +234,10 @@ void ExtractionFlow::updateExtractedCount(const QNFile &row, int extracted, int 
 
 void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper)
 {
-    NotificationsManager::showExtractSuccessNotification(resultPath);
+    if (wrapper.leftOut().isEmpty())
+        NotificationsManager::showExtractSuccessNotification(resultPath);
+    else
+        NotificationsManager::showExtractFailedNotification(row.fileObject.path);
     const bool isListed = setState(row, Status::extractingDone, 100);
     if (isListed) {
         m_rows.update(row, [&](QNFile &listed) { listed.resultPath = resultPath; });
@@ -271,11 +274,14 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
                                   const QNLAWrapper &wrapper)
 {
     using Ending = QNLAWrapper::Ending;
-    m_extractSuccess = ending == Ending::succeeded;
+    m_extractSuccess = ending == Ending::succeeded || ending == Ending::incomplete;
     const FileObject &archive = row.fileObject;
     switch (ending) {
     case Ending::succeeded:
         return handleSuccess(row, resultPath, wrapper);
+    case Ending::incomplete:
+        handleSuccess(row, resultPath, wrapper);
+        break;
     case Ending::cancelledByUser:
     case Ending::stopped:
         setState(row, Status::cancelled, 0);
@@ -286,24 +292,19 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
         Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Failed" : "Extract_Password_Failed");
         if (!wrapper.isTry)
             runStep([archive] { forgetPassword(archive); });
-        return reportFailure(m_page, QNError::extractPasswordError);
+        break;
     case Ending::missingVolume:
-        if (markFailed(row))
-            reportFailure(m_page, QNError::inValidVolumeFiles);
-        return;
-    case Ending::writeFailed:
         if (!markFailed(row))
             return;
-        Usage::recordEvent("Extract_Failed");
-        return showErrorConfirmAlert(QNError::writeError, m_page, /*showCancel=*/false);
+        break;
+    case Ending::writeFailed:
     case Ending::damaged:
         if (!markFailed(row))
             return;
         Usage::recordEvent("Extract_Failed");
-        if (QNFileControl::checkNameTypeForDMS(archive.name))
-            return reportFailure(m_page, QNError::inValidDMSFiles);
-        return showErrorAlert(QNError::extractError, m_page, archive.url);
+        break;
     }
+    tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), m_page, archive.url);
 }
 
 bool ExtractionFlow::markFailed(const QNFile &row)

@@ -347,22 +347,25 @@ ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &pla
 
 void checkZipEntriesApart(ZipDirectory &directory, const ZipDirectoryPlace &place)
 {
-    const auto byOffset = [](const ZipRecord *a, const ZipRecord *b) { return a->headerOffset < b->headerOffset; };
+    const auto limitInOrder = [&place](auto &records, auto recordAt) {
+        for (size_t i = 0; i < records.size(); ++i) {
+            ZipRecord &record = recordAt(records[i]);
+            const bool isBeforeDirectory = record.headerOffset < place.offset + place.size;
+            record.limit = std::min(i + 1 < records.size() ? recordAt(records[i + 1]).headerOffset : UINT64_MAX,
+                                    isBeforeDirectory ? place.offset : UINT64_MAX);
+            if (record.leastEnd > record.limit)
+                throw Failure{IllegalData};
+        }
+    };
+    // Writers keep the entries in order, so the records themselves nearly always serve.
+    if (std::ranges::is_sorted(directory.records, {}, &ZipRecord::headerOffset))
+        return limitInOrder(directory.records, [](ZipRecord &record) -> ZipRecord & { return record; });
     std::vector<ZipRecord *> records;
     records.reserve(directory.records.size());
     for (ZipRecord &record : directory.records)
         records.push_back(&record);
-    // Writers keep the entries in order, so the sorting is nearly always skipped.
-    if (!std::ranges::is_sorted(records, byOffset))
-        std::ranges::sort(records, byOffset);
-    for (size_t i = 0; i < records.size(); ++i) {
-        ZipRecord &record = *records[i];
-        const bool isBeforeDirectory = record.headerOffset < place.offset + place.size;
-        record.limit = std::min(i + 1 < records.size() ? records[i + 1]->headerOffset : UINT64_MAX,
-                                isBeforeDirectory ? place.offset : UINT64_MAX);
-        if (record.leastEnd > record.limit)
-            throw Failure{IllegalData};
-    }
+    std::ranges::sort(records, {}, &ZipRecord::headerOffset);
+    limitInOrder(records, [](ZipRecord *record) -> ZipRecord & { return *record; });
 }
 
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record)

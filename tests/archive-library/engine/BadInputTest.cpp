@@ -60,8 +60,12 @@ TEST_F(Escape, NothingGoesThroughALink)
         EXPECT_TRUE(S_ISREG(statusOf("box/out/file").st_mode));
     };
     for (const auto make : {zipOf, tarOf}) {
+        // In one archive a link and a folder of one name are both kept, the link under a free name.
         Reading atOnce(writeFile("both", make(both)));
-        expectRefused(atOnce, false);
+        ASSERT_TRUE(atOnce.extractsCleanly());
+        EXPECT_TRUE(S_ISLNK(statusOf("out/folder(1)").st_mode));
+        EXPECT_TRUE(S_ISREG(statusOf("out/folder/victim").st_mode));
+        EXPECT_TRUE(S_ISREG(statusOf("out/file").st_mode));
 
         ASSERT_EQ(Reading(writeFile("links", make(links))).extract("box/out"), Success);
         Reading later(writeFile("attack", make(attack)));

@@ -3,6 +3,8 @@
 
 #include "archive-library/engine/TextEncodings.h"
 
+#include <QFileInfo>
+
 using namespace engine;
 using namespace testing;
 
@@ -162,11 +164,48 @@ TEST(Names, ThatComeOutAlikeAreKeptApartAndListedAsWritten)
         ASSERT_EQ(reading.list(), engine::Success);
         EXPECT_EQ(reading.listed, written);
 
+        // Once listed, the items are known beforehand, and a link still finds its target's new name.
+        ASSERT_TRUE(reading.extractsCleanly());
+        if (make == tarOf) {
+            EXPECT_EQ(readFile("out/link"), "three");
+        }
+
         // An entry is chosen by its listed path.
         reading.wants = [](const Entry &entry) { return entry.path == "x(1).txt"; };
         ASSERT_EQ(reading.extract("chosen"), engine::Success);
         EXPECT_THAT(treeOf("chosen"), ElementsAre("x(1).txt"));
         EXPECT_EQ(readFile("chosen/x(1).txt"), "seven");
+    }
+}
+
+TEST(Names, AFileAndAFolderOfOneNameAreBothKept)
+{
+    // The folder keeps the name, as it holds more than itself, whichever comes first and whether it is stored or only
+    // implied by what lies in it. A tar is extracted as a stream, without a listing first.
+    const std::vector<Members> cases = {
+        {{"a", "file"}, folder("a"), {"a/b.txt", "b"}},
+        {{"a", "file"}, {"a/b.txt", "b"}},
+        {{"a/b.txt", "b"}, {"a", "file"}},
+        {folder("a"), {"a/b.txt", "b"}, {"a", "file"}},
+        {{"a", "file"}, {"a/c/b.txt", "b"}, {"a(1)", "other"}},
+    };
+    for (const auto make : {zipOf, tarOf}) {
+        for (const Members &members : cases) {
+            SCOPED_TRACE(members.size());
+            Reading reading(writeFile("x", make(members)));
+            ASSERT_TRUE(reading.extractsCleanly());
+            EXPECT_EQ(readFile("out/a(1)"), "file");
+            EXPECT_EQ(shell("find out/a -name b.txt -exec cat {} +"), "b");
+            ASSERT_EQ(reading.list(), Success);
+            EXPECT_THAT(reading.listed, Contains("a(1)"));
+            for (const QString &path : reading.listed)
+                EXPECT_TRUE(QFileInfo::exists("out/" + path)) << path.toStdString();
+
+            reading.wants = [](const Entry &entry) { return entry.path == "a(1)"; };
+            ASSERT_EQ(reading.extract("chosen"), Success);
+            EXPECT_THAT(treeOf("chosen"), ElementsAre("a(1)"));
+            EXPECT_EQ(readFile("chosen/a(1)"), "file");
+        }
     }
 }
 

@@ -1,0 +1,61 @@
+#include "View Controllers/Dialogs/ExtractionEndings.h"
+
+#include "Common/utilities/ErrorSheets.h"
+#include "archive-library/QNFileControl.h"
+#include "controls/QNMessageHUD.h"
+#include "platform/Localization.h"
+
+#include <QWidget>
+
+namespace {
+
+EndingReport failure(EndingReport::Form form, QNError error)
+{
+    return {.form = form, .error = error, .text = localizedMessage(error)};
+}
+
+} // namespace
+
+EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount)
+{
+    using Ending = QNLAWrapper::Ending;
+    using Form = EndingReport::Form;
+    switch (ending) {
+    case Ending::succeeded:
+    case Ending::cancelledByUser:
+    case Ending::stopped:
+        return {};
+    case Ending::incomplete:
+        return {
+            .form = Form::banner, .text = localized("Error.Extract.LeftOut"_key).arg(leftOutCount), .isWarning = true};
+    case Ending::wrongPassword:
+        return failure(Form::banner, QNError::extractPasswordError);
+    case Ending::missingVolume:
+        return failure(Form::banner, QNError::inValidVolumeFiles);
+    case Ending::writeFailed:
+        return failure(Form::alert, QNError::writeError);
+    case Ending::damaged:
+        if (QNFileControl::checkNameTypeForDMS(archiveName))
+            return failure(Form::banner, QNError::inValidDMSFiles);
+        return failure(Form::alertWithSupport, QNError::extractError);
+    }
+    return {};
+}
+
+void tellEnding(const EndingReport &report, QWidget *widget, const QUrl &archive)
+{
+    using Form = EndingReport::Form;
+    switch (report.form) {
+    case Form::nothing:
+        return;
+    case Form::banner:
+        // A job can end after its window was closed.
+        widget->window()->show();
+        hideHUDMessage(widget);
+        return showHUDMessage(widget, report.text, report.isWarning ? HudType::Warning : HudType::Error);
+    case Form::alert:
+        return showErrorConfirmAlert(report.error, widget, /*showCancel=*/false);
+    case Form::alertWithSupport:
+        return showErrorAlert(report.error, widget, archive);
+    }
+}

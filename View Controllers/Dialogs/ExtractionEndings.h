@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Common/basics/QNError.h"
+#include "archive-library/QNLAWrapper.h"
+
+#include <QUrl>
+
+class QWidget;
+
+/// What the user hears of how an extraction ended, the same in every window that extracts.
+struct EndingReport
+{
+    enum class Form {
+        nothing,
+        /// The window shows a banner that fades.
+        banner,
+        /// A sheet with OK.
+        alert,
+        /// A sheet that also offers to write to support, with the archive attached.
+        alertWithSupport,
+    };
+
+    Form form = Form::nothing;
+    /// For a sheet; a banner shows `text`.
+    QNError error = QNError::extractError;
+    QString text;
+    bool isWarning = false;
+
+    bool operator==(const EndingReport &) const = default;
+};
+
+/// `leftOutCount` is the number of entries that an incomplete extraction could not extract.
+EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount);
+
+/// Over the window that holds the widget, and shown if it was not; `archive` is what support would receive.
+void tellEnding(const EndingReport &report, QWidget *widget, const QUrl &archive);
