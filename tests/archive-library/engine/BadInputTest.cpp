@@ -94,7 +94,12 @@ TEST_F(Escape, TheRarSampleStaysInside)
     SKIP_WITHOUT_SAMPLES();
     Reading reading(samplePath("rar5-evil-symlink-traversal.rar"));
     reading.extract("box/out");
-    EXPECT_THAT(reading.failed, SizeIs(1));
+    // The link "up" to ".." and the folder "up" that it would lead through are kept apart by the naming rule.
+    EXPECT_THAT(reading.failed, IsEmpty());
+    EXPECT_TRUE(QFileInfo("box/out/up").isDir());
+    EXPECT_TRUE(QFileInfo("box/out/up(1)").isSymLink());
+    EXPECT_TRUE(QFileInfo::exists("box/out/up/pwned.txt"));
+    EXPECT_THAT(namesIn("box"), ElementsAre("out"));
 }
 
 TEST(BadInput, DevicesAndSetIdBitsAreNotRestored)
