@@ -275,7 +275,6 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
     const QByteArray outer = zipOf({{"inner.zip", inner.toStdString()}, {"more"}});
     const QByteArray cases[] = {
         tar.left(1024),
-        QByteArray(tar).replace(1024, 512, QByteArray(512, '\0')),
         outer.left(outer.indexOf(inner) + inner.size()),
         lhaOf({{"one"}, {"two"}}).chopped(20),
         lhaOf({{"one"}, {"two"}}).left(lhaOf({{"one"}}).size() - 1),

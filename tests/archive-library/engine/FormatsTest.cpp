@@ -164,6 +164,8 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         bool keepsNames = true;
         /// Cuts the zeros at the end or adds to them.
         qsizetype size = 0;
+        /// Then follows them.
+        QByteArray after = {};
     } variants[] = {
         {"ids of spaces", {{108, spaces}, {116, spaces}}},
         {"ids in base 256", {{108, base256Id}, {116, base256Id}}},
@@ -190,15 +192,19 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         {"no mark, and a name like lzip's", {{0, "LZIP"}, {257, noMark}}},
         {"one block of zeros at the end", {}, "%06o", false, true, 3072},
         {"zeros up to a whole record", {}, "%06o", false, true, 10240},
+        // A block of zeros ends the archive, whatever comes after it.
+        {"a second block of zeros that ends in a newline", {}, "%06o", false, true, 3583, "\n"},
+        {"one block of zeros before more entries", {}, "%06o", false, true, 3072, tarOf({{"after"}})},
     };
     umask(022);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    for (const auto &[name, fields, sumFormat, isSigned, keepsNames, size] : variants) {
+    for (const auto &[name, fields, sumFormat, isSigned, keepsNames, size, after] : variants) {
         SCOPED_TRACE(name);
         QByteArray tar = tarVariant(fields, sumFormat, isSigned);
         ASSERT_EQ(tar.size(), 3584);
         if (size > 0)
             tar.resize(size, '\0');
+        tar += after;
         writeFile("a.tar", tar);
         shell("rm -rf peer; mkdir peer; bsdtar -xf a.tar -C peer");
         Reading reading("a.tar");
