@@ -23,31 +23,36 @@ public:
     {
         isal_inflate_init(&m_state);
         m_state.crc_flag = wrapper;
+        m_isBroken = false;
     }
 
-    /// Empty at the end of the stream; nothing when it is bad or cut short.
+    /// Empty at the end of the stream; nothing when it is bad or cut short. What was decoded before that point is
+    /// given first: of an archive cut short, the entries before the cut are wanted.
     std::optional<std::string_view> next()
     {
         m_state.next_out = reinterpret_cast<std::uint8_t *>(m_buffer.data());
         m_state.avail_out = m_buffer.size();
-        while (m_state.avail_out > 0 && m_state.block_state != ISAL_BLOCK_FINISH) {
+        while (!m_isBroken && m_state.avail_out > 0 && m_state.block_state != ISAL_BLOCK_FINISH) {
             const std::string_view packed = m_input.peek();
             const std::uint32_t roomBefore = m_state.avail_out;
             m_state.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(packed.empty() ? "" : packed.data()));
             m_state.avail_in = packed.size();
-            if (isal_inflate(&m_state) != ISAL_DECOMP_OK)
-                return std::nullopt;
+            const bool isSound = isal_inflate(&m_state) == ISAL_DECOMP_OK;
             const size_t used = m_input.next(packed.size() - m_state.avail_in).size();
-            if (used == 0 && m_state.avail_out == roomBefore && m_state.block_state != ISAL_BLOCK_FINISH)
-                return std::nullopt;
+            m_isBroken =
+                !isSound || (used == 0 && m_state.avail_out == roomBefore && m_state.block_state != ISAL_BLOCK_FINISH);
         }
-        return std::string_view(m_buffer.data(), m_buffer.size() - m_state.avail_out);
+        const size_t size = m_buffer.size() - m_state.avail_out;
+        if (m_isBroken && size == 0)
+            return std::nullopt;
+        return std::string_view(m_buffer.data(), size);
     }
 
 private:
     PortionedInput m_input;
     Buffer m_buffer;
     inflate_state m_state;
+    bool m_isBroken = false;
 };
 
 class DeflateInput final : public Input

@@ -284,6 +284,40 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
         EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;
 }
 
+TEST(BadInput, OfAStreamCutShortWhatPrecedesTheCutIsListedAndExtracted)
+{
+    const auto peerListing = [](const QString &command) {
+        const QByteArray names = shell("{ " + command + " 2>/dev/null || true; } | sed 's|/$||' | sort");
+        return QString(names).split('\n', Qt::SkipEmptyParts);
+    };
+    for (int i = 1; i <= 12; ++i)
+        writeFile(QString("t/%1.txt").arg(i), randomBytes(i * 700, i).toBase64());
+    // libarchive drops what its filters decoded of the last 64 KiB before a cut; of gzip, which is ours, all that
+    // precedes the cut is read.
+    const std::pair<QString, QString> filters[] = {
+        {"gzip", "gzip -dc <cut 2>/dev/null | bsdtar -tf -"}, {"xz -0", "bsdtar -tf cut"}, {"cat", "bsdtar -tf cut"}};
+    for (const auto &[pack, peer] : filters) {
+        SCOPED_TRACE(pack.toStdString());
+        const QByteArray whole = shell("bsdtar -cf - t | " + pack);
+        for (qsizetype size = 3000; size < whole.size(); size += 3000) {
+            SCOPED_TRACE(size);
+            writeFile("cut", whole.left(size));
+            Reading reading("cut");
+            reading.list();
+            EXPECT_EQ(reading.listed, peerListing(peer));
+            const bool isWhole = !shell("bsdtar -xOf cut >/dev/null 2>&1 && echo whole || true").isEmpty();
+            EXPECT_EQ(reading.extract() == Success, isWhole);
+            // All but the last entry listed are whole.
+            EXPECT_GE(reading.written.size(), reading.listed.size() - 1);
+            for (const QString &path : reading.written) {
+                if (path != "t") {
+                    EXPECT_EQ(readFile("out/" + path), readFile(path)) << path.toStdString();
+                }
+            }
+        }
+    }
+}
+
 namespace {
 
 void putU32(QByteArray &bytes, qsizetype at, quint32 value)
