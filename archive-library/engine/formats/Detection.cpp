@@ -111,7 +111,9 @@ std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &
                                         Operation &operation)
 {
     const std::string head = headOf(source, &compressor, operation);
-    if (startsLikeZip(head) || startsLikeSevenZip(head) || startsLikeRar(head)) {
+    if (startsLikeZip(head))
+        return openCompressedZip(source, compressor, operation);
+    if (startsLikeSevenZip(head) || startsLikeRar(head)) {
         const Source inner = Source::spool(Stream(source, &compressor, operation).input(), operation);
         return startsLikeRar(head) ? openRar(inner, operation).backend : openUncompressed(inner, operation);
     }

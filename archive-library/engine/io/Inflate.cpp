@@ -1,5 +1,6 @@
 #include "archive-library/engine/io/Inflate.h"
 
+#include "archive-library/engine/Operation.h"
 #include "archive-library/engine/io/Fields.h"
 
 #include <isa-l/igzip_lib.h>
@@ -14,7 +15,11 @@ class Inflater
 {
 public:
     Inflater(std::unique_ptr<Input> input, std::uint64_t size)
-        : m_input(std::move(input)), m_buffer(std::max<std::uint64_t>(size, 1024))
+        : m_owned(std::make_unique<PortionedInput>(std::move(input))), m_input(*m_owned),
+          m_buffer(std::max<std::uint64_t>(size, 1024))
+    {}
+
+    Inflater(PortionedInput &input, std::uint64_t size) : m_input(input), m_buffer(std::max<std::uint64_t>(size, 1024))
     {}
 
     PortionedInput &input() { return m_input; }
@@ -48,8 +53,18 @@ public:
         return std::string_view(m_buffer.data(), size);
     }
 
+    /// The whole bytes after the end of the stream that the decoder has taken in.
+    std::string readAhead() const
+    {
+        std::string bytes;
+        for (int bit = m_state.read_in_length % 8; bit + 8 <= m_state.read_in_length; bit += 8)
+            bytes += char(m_state.read_in >> bit);
+        return bytes;
+    }
+
 private:
-    PortionedInput m_input;
+    std::unique_ptr<PortionedInput> m_owned;
+    PortionedInput &m_input;
     Buffer m_buffer;
     inflate_state m_state;
     bool m_isBroken = false;
@@ -134,6 +149,22 @@ private:
 std::unique_ptr<Input> inflated(std::unique_ptr<Input> input, std::uint64_t size)
 {
     return std::make_unique<DeflateInput>(std::move(input), size);
+}
+
+std::string inflateThrough(PortionedInput &input, std::uint64_t &size, const Operation &operation)
+{
+    Inflater inflater(input, chunkSize);
+    inflater.begin(ISAL_DEFLATE);
+    size = 0;
+    for (;;) {
+        const auto chunk = inflater.next();
+        if (!chunk)
+            throw EntryFailure{DecompressionFailed};
+        if (chunk->empty())
+            return inflater.readAhead();
+        size += chunk->size();
+        operation.poll();
+    }
 }
 
 std::unique_ptr<Input> gunzipped(std::unique_ptr<Input> input)

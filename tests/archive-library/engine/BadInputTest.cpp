@@ -318,6 +318,38 @@ TEST(BadInput, OfAStreamCutShortWhatPrecedesTheCutIsListedAndExtracted)
     }
 }
 
+TEST(BadInput, OfAZipCutShortWhatIsListedWholeIsExtracted)
+{
+    for (int i = 1; i <= 12; ++i)
+        writeFile(QString("t/%1.txt").arg(i), randomBytes(i * 700, i).toBase64());
+    writeFile("t/empty", "");
+    // With the sizes before the data, and after it, where only the data tells where it ends.
+    for (const QString pack : {"zip -qr a.zip t", "zip -qr - t >a.zip", "bsdtar --format zip -cf a.zip t"}) {
+        SCOPED_TRACE(pack.toStdString());
+        shell("rm -f a.zip; " + pack);
+        const QByteArray whole = readFile("a.zip");
+        for (qsizetype size = 3000; size < whole.size(); size += 3000) {
+            SCOPED_TRACE(size);
+            writeFile("cut", whole.left(size));
+            Reading reading("cut");
+            EXPECT_NE(reading.list(), Success);
+            QStringList peer = QString(shell("cat cut | { bsdtar -tf - 2>/dev/null || true; } | sed 's|/$||'"))
+                                   .split('\n', Qt::SkipEmptyParts);
+            peer.sort();
+            // The peer also lists the entry that is cut short, whose end is not found when only its data tells.
+            EXPECT_THAT(peer, IsSupersetOf(reading.listed));
+            EXPECT_GE(reading.listed.size() + 1, peer.size());
+            EXPECT_NE(reading.extract(), Success);
+            EXPECT_GE(reading.written.size(), reading.listed.size() - 1);
+            for (const QString &path : reading.written) {
+                if (path != "t") {
+                    EXPECT_EQ(readFile("out/" + path), readFile(path)) << path.toStdString();
+                }
+            }
+        }
+    }
+}
+
 namespace {
 
 void putU32(QByteArray &bytes, qsizetype at, quint32 value)

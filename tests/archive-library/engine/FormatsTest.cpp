@@ -1,5 +1,6 @@
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ const Format formats[] = {
     {"ZipAes256", "bsdtar --format zip --options encryption=aes256 --passphrase secret -cf a t"},
     {"ZipAesBzip2", "7zz a -snl -tzip -mm=BZip2 -mem=AES192 -psecret a. t"},
     {"ZipInGzip", "zip -qry a.zip t; gzip <a.zip >a"},
+    {"ZipAesInXz", "7zz a -snl -tzip -mem=AES256 -psecret a.zip t; xz -0 <a.zip >a"},
+    {"ZipOfBsdtarInZstd", "bsdtar --format zip -cf - t | zstd >a"},
     {"SevenZip", "7zz a -snl -t7z a. t"},
     {"SevenZipOfBsdtar", "bsdtar --format 7zip -cf a t"},
     {"SevenZipDeflate64", "7zz a -snl -t7z -m0=Deflate64 a. t"},
@@ -263,6 +266,24 @@ TEST(OtherFormats, ACompressorAroundAPlainFileGivesThatFile)
             EXPECT_EQ(readFile("out/notes.txt"), content);
         }
     }
+}
+
+TEST(OtherFormats, AZipBeneathACompressorIsReadAsAStreamAndWritesNothing)
+{
+    constexpr qint64 size = 100'000'000;
+    shell(QString("head -c %1 /dev/zero >zeros; echo small >small; zip -q0 a.zip zeros small; bzip2 <a.zip >a; "
+                  "rm zeros a.zip")
+              .arg(size));
+    ASSERT_LT(QFileInfo("a").size(), 1000);
+    // Keeping the zip in a file would fail, as on a full disk.
+    const FileSizeLimit limit(1'000'000);
+    Reading reading("a");
+    ASSERT_EQ(reading.list(), Success);
+    EXPECT_THAT(reading.entries, ElementsAre(AllOf(Field(&Entry::path, "zeros"), Field(&Entry::size, size)),
+                                             AllOf(Field(&Entry::path, "small"), Field(&Entry::size, 6))));
+    reading.wants = [](const Entry &entry) { return entry.path == "small"; };
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_EQ(readFile("out/small"), "small\n");
 }
 
 TEST(OtherFormats, AnArchiveThatIsAnEntryStaysAFile)
