@@ -51,6 +51,8 @@ bool QNLAWrapper::ExtractionRun::extract(engine::Extractor &unarchiver)
     m_parsedFilesCount = static_cast<int>(unarchiver.parsedCount().value_or(0));
 
     engine::ResultCode result = parsed;
+    // Unpacking an archive beneath a compressor showed as progress of the parse.
+    m_progress.restart();
     if (parsed != engine::WrongPassword && !shouldStop())
         result = unarchiver.extract(*this, {.destination = m_enclosingFolder});
     // The engine hears of a stop only when there is more to do.

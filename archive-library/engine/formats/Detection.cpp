@@ -114,7 +114,9 @@ std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &
     if (startsLikeZip(head))
         return openCompressedZip(source, compressor, operation);
     if (startsLikeSevenZip(head) || startsLikeRar(head)) {
-        const Source inner = Source::spool(Stream(source, &compressor, operation).input(), operation);
+        const Stream stream(source, &compressor, operation);
+        const Source inner = Source::spool(
+            stream.input(), [&stream] { return stream.fraction(); }, operation);
         return startsLikeRar(head) ? openRar(inner, operation).backend : openUncompressed(inner, operation);
     }
     // A program that unpacks itself is wanted as the program.

@@ -2,7 +2,10 @@
 #include "tests/archive-library/engine/Reading.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include "archive-library/engine/io/Source.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace engine;
@@ -284,6 +287,66 @@ TEST(OtherFormats, AZipBeneathACompressorIsReadAsAStreamAndWritesNothing)
     reading.wants = [](const Entry &entry) { return entry.path == "small"; };
     ASSERT_TRUE(reading.extractsCleanly());
     EXPECT_EQ(readFile("out/small"), "small\n");
+}
+
+namespace {
+
+/// The files that the process has open in the folder.
+QStringList openFilesIn(const QString &folder)
+{
+    QStringList files;
+    for (const QString &number : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        const QString target = QFileInfo("/proc/self/fd/" + number).symLinkTarget();
+        if (target.startsWith(homePath(folder) + '/'))
+            files << target;
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(OtherFormats, A7zBeneathACompressorIsKeptInTheTemporaryFolderAsItsProgressShows)
+{
+    writeFile("t/random", randomBytes(3'000'000));
+    shell("7zz a -mx0 a.7z t >/dev/null; xz -0 <a.7z >a; rm a.7z");
+    {
+        Reading reading("a");
+        bool isKept = false;
+        reading.stops = [&] { return (isKept = isKept || !openFilesIn(temporaryFolder).isEmpty()), false; };
+        ASSERT_EQ(reading.list(), Success);
+        EXPECT_TRUE(isKept);
+        EXPECT_THAT(reading.listed, ElementsAre("t", "t/random"));
+        EXPECT_GT(reading.fractions.size(), 3);
+        EXPECT_GT(reading.fractions.back(), 0.9);
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(readFile("out/t/random"), readFile("t/random"));
+    }
+
+    // A stop ends it at once, and the file with it.
+    Reading stopped("a");
+    stopped.stops = [&] { return !openFilesIn(temporaryFolder).isEmpty(); };
+    EXPECT_EQ(stopped.list(), Stopped);
+    EXPECT_THAT(openFilesIn(temporaryFolder), IsEmpty());
+    EXPECT_THAT(namesIn(temporaryFolder), IsEmpty());
+}
+
+TEST(OtherFormats, WhatIsUnpackedLeavesTheFileSystemItsMargin)
+{
+    constexpr std::uint64_t mebibyte = 1024 * 1024;
+    const struct
+    {
+        std::uint64_t more, available, total;
+        bool leaves;
+    } cases[] = {
+        {16 * mebibyte, 1000 * mebibyte, 1000 * mebibyte, true},
+        {16 * mebibyte, 110 * mebibyte, 1000 * mebibyte, false},
+        {16 * mebibyte, 116 * mebibyte, 1000 * mebibyte, true},
+        {16 * mebibyte, 1024 * mebibyte, 100'000 * mebibyte, false},
+        {16 * mebibyte, 1040 * mebibyte, 100'000 * mebibyte, true},
+        {16 * mebibyte, 10 * mebibyte, 10 * mebibyte, false},
+    };
+    for (const auto &[more, available, total, leaves] : cases)
+        EXPECT_EQ(leavesMargin(more, available, total), leaves) << available << " of " << total;
 }
 
 TEST(OtherFormats, AnArchiveThatIsAnEntryStaysAFile)
