@@ -111,9 +111,12 @@ std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &
                                         Operation &operation)
 {
     const std::string head = headOf(source, &compressor, operation);
-    if (startsLikeZip(head))
-        return openCompressedZip(source, compressor, operation);
-    if (startsLikeSevenZip(head) || startsLikeRar(head)) {
+    if (startsLikeZip(head)) {
+        if (auto zip = openCompressedZip(source, compressor, operation))
+            return zip;
+    }
+    // What is read out of order, and a zip that cannot be read as a stream, are kept unpacked.
+    if (startsLikeZip(head) || startsLikeSevenZip(head) || startsLikeRar(head)) {
         const Stream stream(source, &compressor, operation);
         const Source inner = Source::spool(
             stream.input(), [&stream] { return stream.fraction(); }, operation);

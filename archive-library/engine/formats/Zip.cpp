@@ -318,7 +318,7 @@ std::unique_ptr<Backend> openCompressedZip(const Source &source, const Compresso
     ForwardInput forward(stream.input());
     const ZipWalk walk = walkZipEntries(forward, operation);
     if (!walk.directoryOffset)
-        throw Failure{IllegalData};
+        return nullptr;
     std::string bytes = walk.directoryStart;
     for (std::string_view chunk; !(chunk = forward.input().next()).empty();) {
         if (chunk.size() > largestDirectory - bytes.size())
@@ -339,6 +339,8 @@ std::unique_ptr<Backend> openCompressedZip(const Source &source, const Compresso
             throw Failure{IllegalData};
         record.limit = found[i].limit;
     }
+    if (std::ranges::any_of(directory.records, needsProgram))
+        return nullptr;
     return std::make_unique<ZipStreamBackend>(source, compressor, std::move(directory));
 }
 

@@ -14,7 +14,8 @@ std::unique_ptr<Backend> openZip(const Source &source, const Operation &operatio
 std::unique_ptr<Backend> openZipFromLocalHeaders(const Source &source, const Operation &operation);
 
 /// Reads a zip beneath a compressor as a stream, twice: once to its directory, which tells modes and links, and
-/// then for the contents. Nothing is written meanwhile.
+/// then for the contents. Nothing is written meanwhile. Null where that cannot be done: where an entry's end cannot be
+/// found without the directory, or where only the program decodes one.
 std::unique_ptr<Backend> openCompressedZip(const Source &source, const Compressor &compressor,
                                            const Operation &operation);
 

@@ -39,6 +39,9 @@ const Format formats[] = {
     {"ZipInGzip", "zip -qry a.zip t; gzip <a.zip >a"},
     {"ZipAesInXz", "7zz a -snl -tzip -mem=AES256 -psecret a.zip t; xz -0 <a.zip >a"},
     {"ZipOfBsdtarInZstd", "bsdtar --format zip -cf - t | zstd >a"},
+    {"ZipStoredOfBsdtarInGzip", "bsdtar --format zip --options zip:compression=store -cf - t | gzip >a"},
+    // Only the program decodes bzip2 in a zip, so this one is kept unpacked in a file.
+    {"ZipBzip2InGzip", "7zz a -snl -tzip -mm=BZip2 a.zip t; gzip <a.zip >a"},
     {"SevenZip", "7zz a -snl -t7z a. t"},
     {"SevenZipOfBsdtar", "bsdtar --format 7zip -cf a t"},
     {"SevenZipDeflate64", "7zz a -snl -t7z -m0=Deflate64 a. t"},
