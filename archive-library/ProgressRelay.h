@@ -18,9 +18,6 @@ public:
         postToMainThread([sink = m_sink, fraction] { sink(fraction); });
     }
 
-    /// For the next operation of the engine, which counts from 0 again.
-    void restart() { m_last = -1; }
-
 private:
     std::function<void(double)> m_sink;
     double m_last = -1;
