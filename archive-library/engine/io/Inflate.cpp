@@ -53,9 +53,12 @@ public:
         return std::string_view(m_buffer.data(), size);
     }
 
-    /// The whole bytes after the end of the stream that the decoder has taken in.
-    std::string readAhead() const
+    /// The whole bytes after the end of the stream that the decoder has taken in. Those that it set aside, to join
+    /// with later ones, lie in no known order, so then nothing can be told.
+    std::optional<std::string> readAhead() const
     {
+        if (m_state.tmp_in_size != 0)
+            return std::nullopt;
         std::string bytes;
         for (int bit = m_state.read_in_length % 8; bit + 8 <= m_state.read_in_length; bit += 8)
             bytes += char(m_state.read_in >> bit);
@@ -160,8 +163,11 @@ std::string inflateThrough(PortionedInput &input, std::uint64_t &size, const Ope
         const auto chunk = inflater.next();
         if (!chunk)
             throw EntryFailure{DecompressionFailed};
-        if (chunk->empty())
-            return inflater.readAhead();
+        if (chunk->empty()) {
+            if (auto bytes = inflater.readAhead())
+                return *std::move(bytes);
+            throw EntryFailure{IllegalData};
+        }
         size += chunk->size();
         operation.poll();
     }
