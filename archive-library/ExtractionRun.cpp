@@ -44,7 +44,9 @@ QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
 
 bool QNLAWrapper::ExtractionRun::extract(engine::Extractor &unarchiver)
 {
+    m_isParsing = true;
     const engine::ResultCode parsed = unarchiver.parse(*this);
+    m_isParsing = false;
     m_wrapper.parseError = parsed;
     if (m_job.archiveParsedBlock && !isRetry())
         m_job.archiveParsedBlock(parsed, m_wrapper);
@@ -128,7 +130,11 @@ bool QNLAWrapper::ExtractionRun::shouldExtract(const engine::Entry &entry)
 
 void QNLAWrapper::ExtractionRun::progress(double fraction)
 {
-    m_progress.report(fraction);
+    // Unpacking takes about as long as extracting from what was unpacked.
+    constexpr double unpackingShare = 0.5;
+    if (m_isParsing)
+        m_parseShare = unpackingShare;
+    m_progress.report(m_isParsing ? fraction * m_parseShare : m_parseShare + (1 - m_parseShare) * fraction);
 }
 
 void QNLAWrapper::ExtractionRun::entryFinished(const engine::Entry &entry, engine::ResultCode result)

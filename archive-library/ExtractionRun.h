@@ -35,6 +35,9 @@ private:
     /// Receives the entries, and is itself the result when the archive has several top-level items.
     const std::filesystem::path m_enclosingFolder;
     ProgressRelay m_progress;
+    /// Of the bar: what the parse takes, which has progress of its own only where it unpacks the archive first.
+    double m_parseShare = 0;
+    bool m_isParsing = false;
     int m_parsedFilesCount = 0;
     int m_extractedCount = 0;
     QStringList m_leftOut;

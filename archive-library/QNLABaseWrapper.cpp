@@ -2,8 +2,18 @@
 
 #include "archive-library/engine/Extractor.h"
 #include "archive-library/engine/TextEncodings.h"
+#include "platform/FileTree.h"
+#include "platform/StandardFolders.h"
 
 #include <QLocale>
+
+QNLABaseWrapper::QNLABaseWrapper()
+{
+    // Asked each time, since the preview program chooses a folder of its own and the folder may have been emptied.
+    static const bool isFolderSet =
+        (engine::setTemporaryFolder([] { return toPath(StandardFolders::temporary()); }), true);
+    (void)isFolderSet;
+}
 
 QNLibArchivePassword QNLABaseWrapper::inputPwdStruct() const
 {

@@ -22,6 +22,7 @@ struct QNLibArchivePassword
 class QNLABaseWrapper : public std::enable_shared_from_this<QNLABaseWrapper>
 {
 public:
+    QNLABaseWrapper();
     virtual ~QNLABaseWrapper() = default;
 
     // The caller's own; the library does not read them.

@@ -102,6 +102,8 @@ struct Extractor::State
     Archive archive;
     /// What a listing found in a format without a directory.
     std::optional<std::vector<Item>> listed;
+    /// What can still be read of a zip that has lost its directory.
+    std::unique_ptr<Backend> salvaged;
     Names names;
 
     const std::vector<Item> *items() const { return listed ? &*listed : archive.backend->directory(); }
@@ -125,7 +127,12 @@ ResultCode Extractor::parse(ExtractorDelegate &delegate)
     *m_state = State{m_state->file};
     m_state->parseResult =
         perform(delegate, [&](Operation &operation) { m_state->archive = openArchive(m_state->file, operation); });
-    return m_state->parseResult;
+    const ResultCode result = m_state->parseResult;
+    if (result != Success && result != Stopped && result != WrongPassword && m_state->file.hasAt(0, "PK\3\4")) {
+        perform(delegate,
+                [&](Operation &operation) { m_state->salvaged = openZipFromLocalHeaders(m_state->file, operation); });
+    }
+    return result;
 }
 
 ResultCode Extractor::list(ExtractorDelegate &delegate, std::vector<Entry> &entries)
@@ -136,9 +143,10 @@ ResultCode Extractor::list(ExtractorDelegate &delegate, std::vector<Entry> &entr
     if (m_state->parseResult != Success) {
         // A zip cut short has lost its directory, but the entries before the cut still show.
         return perform(delegate, [&](Operation &operation) {
-            const std::vector<Item> items = readZipLocalHeaders(m_state->file, operation);
-            m_state->names.settleEncoding(items, operation);
-            entries = entriesOf(items, m_state->names);
+            if (const Backend *salvaged = m_state->salvaged.get()) {
+                m_state->names.settleEncoding(*salvaged->directory(), operation);
+                entries = entriesOf(*salvaged->directory(), m_state->names);
+            }
             throw Failure{m_state->parseResult};
         });
     }
@@ -159,11 +167,14 @@ ResultCode Extractor::list(ExtractorDelegate &delegate, std::vector<Entry> &entr
 
 ResultCode Extractor::extract(ExtractorDelegate &delegate, const ExtractOptions &options)
 {
-    if (m_state->parseResult != Success)
+    if (m_state->parseResult != Success && !m_state->salvaged)
         return m_state->parseResult;
-    return perform(delegate, [&](Operation &operation) {
-        Extraction(*m_state->archive.backend, m_state->items(), m_state->names, operation, options).run();
-    });
+    // Of a zip that has lost its directory, what the listing shows can be had, and the result still tells the damage.
+    const Backend &backend = m_state->salvaged ? *m_state->salvaged : *m_state->archive.backend;
+    const std::vector<Item> *items = m_state->salvaged ? m_state->salvaged->directory() : m_state->items();
+    const ResultCode result = perform(
+        delegate, [&](Operation &operation) { Extraction(backend, items, m_state->names, operation, options).run(); });
+    return result == Success ? m_state->parseResult : result;
 }
 
 std::optional<std::int64_t> Extractor::parsedCount() const

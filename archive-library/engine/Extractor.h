@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,6 +102,10 @@ private:
 
     std::unique_ptr<State> m_state;
 };
+
+/// The program's own temporary folder, asked for whenever an archive beneath a compressor must be kept unpacked for
+/// its format to be read, as a file without a name. Until it is set, such archives are refused with `NotSupported`.
+void setTemporaryFolder(std::function<std::filesystem::path()> folder);
 
 /// The volumes of the set that the file belongs to, found without a password. Just the file, unless the set is
 /// complete.

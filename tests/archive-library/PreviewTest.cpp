@@ -109,11 +109,11 @@ TEST_F(Preview, AnArchiveCutShortListsWhatCanBeRead)
         peer.sort();
         EXPECT_EQ(seen, peer);
         EXPECT_THAT(seen, ElementsAre("big", "top.txt"));
+        // What lies whole before the cut can be seen too.
+        EXPECT_EQ(extract("top.txt"), Ending::Success);
+        EXPECT_EQ(readFile(cached("top.txt")), "top");
+        EXPECT_EQ(extract("big"), Ending::Failure);
     }
-    // In a stream, what lies before the cut can be seen too.
-    EXPECT_EQ(extract("top.txt"), Ending::Success);
-    EXPECT_EQ(readFile(cached("top.txt")), "top");
-    EXPECT_EQ(extract("big"), Ending::Failure);
     // Nothing readable is still a failure.
     shell("head -c 20 x.zip >stub.zip");
     EXPECT_EQ(listArchive(*wrapper, "stub.zip"), nullptr);

@@ -263,13 +263,14 @@ private:
         }
     }
 
-    /// It also takes a header of zeros for the end of a tar.
+    /// A block of zeros ends a tar, as it does for other readers, whatever follows: writers have been seen to put
+    /// other bytes in the second, or to write only one. Without it, a tar that ends at a header was cut there.
     bool tarEndsWell()
     {
         constexpr std::int64_t blockSize = 512;
         const std::int64_t end = archive_filter_bytes(m_reader.handle(), 0);
         const std::int64_t zeros = end - archive_read_header_position(m_reader.handle());
-        return m_stream.showsTruncation() || zeros >= 2 * blockSize || (zeros == blockSize && m_stream.endsAt(end));
+        return m_stream.showsTruncation() || zeros >= blockSize;
     }
 
     const Operation &m_operation;

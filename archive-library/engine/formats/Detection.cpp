@@ -111,8 +111,15 @@ std::unique_ptr<Backend> openCompressed(const Source &source, const Compressor &
                                         Operation &operation)
 {
     const std::string head = headOf(source, &compressor, operation);
+    if (startsLikeZip(head)) {
+        if (auto zip = openCompressedZip(source, compressor, operation))
+            return zip;
+    }
+    // What is read out of order, and a zip that cannot be read as a stream, are kept unpacked.
     if (startsLikeZip(head) || startsLikeSevenZip(head) || startsLikeRar(head)) {
-        const Source inner = Source::spool(Stream(source, &compressor, operation).input(), operation);
+        const Stream stream(source, &compressor, operation);
+        const Source inner = Source::spool(
+            stream.input(), [&stream] { return stream.fraction(); }, operation);
         return startsLikeRar(head) ? openRar(inner, operation).backend : openUncompressed(inner, operation);
     }
     // A program that unpacks itself is wanted as the program.

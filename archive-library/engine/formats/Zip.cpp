@@ -1,6 +1,7 @@
 #include "archive-library/engine/formats/Zip.h"
 
 #include "archive-library/engine/Operation.h"
+#include "archive-library/engine/formats/Compressors.h"
 #include "archive-library/engine/formats/ZipCiphers.h"
 #include "archive-library/engine/formats/ZipDirectory.h"
 #include "archive-library/engine/io/Fields.h"
@@ -75,6 +76,23 @@ private:
     bool m_hasEnded = false;
 };
 
+/// The data of an entry, decrypted, unpacked and checked.
+std::unique_ptr<Input> decodedZipContent(std::unique_ptr<Input> raw, const Item &item, const ZipRecord &record,
+                                         const std::string &password)
+{
+    if (item.isEncrypted) {
+        if (password.empty())
+            throw EntryFailure{WrongPassword};
+        if (record.aesSaltSize > 0)
+            raw = std::make_unique<AesInput>(std::move(raw), item.compressedSize, password, record.aesSaltSize);
+        else
+            raw = std::make_unique<TraditionalInput>(std::move(raw), password, record.checkByte);
+    }
+    const bool isPacked = record.method == ZipRecord::Deflated && item.compressedSize > 0;
+    return std::make_unique<CheckedInput>(isPacked ? inflated(std::move(raw), item.size) : std::move(raw), item.size,
+                                          record.crc);
+}
+
 /// Does nothing until it is read, so that all the work and the buffers fall to the thread that reads it.
 class ZipContent final : public Input
 {
@@ -85,30 +103,15 @@ public:
 
     std::string_view next() override
     {
-        if (!m_decoded)
-            m_decoded = std::make_unique<CheckedInput>(unpacked(), m_item.size, m_record.crc);
+        if (!m_decoded) {
+            auto raw =
+                std::make_unique<SourceInput>(m_source, zipDataOffset(m_source, m_record), m_item.compressedSize);
+            m_decoded = decodedZipContent(std::move(raw), m_item, m_record, m_password);
+        }
         return m_decoded->next();
     }
 
 private:
-    std::unique_ptr<Input> decrypted() const
-    {
-        auto raw = std::make_unique<SourceInput>(m_source, zipDataOffset(m_source, m_record), m_item.compressedSize);
-        if (!m_item.isEncrypted)
-            return raw;
-        if (m_password.empty())
-            throw EntryFailure{WrongPassword};
-        if (m_record.aesSaltSize > 0)
-            return std::make_unique<AesInput>(std::move(raw), m_item.compressedSize, m_password, m_record.aesSaltSize);
-        return std::make_unique<TraditionalInput>(std::move(raw), m_password, m_record.checkByte);
-    }
-
-    std::unique_ptr<Input> unpacked() const
-    {
-        const bool isPacked = m_record.method == ZipRecord::Deflated && m_item.compressedSize > 0;
-        return isPacked ? inflated(decrypted(), m_item.size) : decrypted();
-    }
-
     const Source &m_source;
     const Item &m_item;
     const ZipRecord &m_record;
@@ -121,29 +124,51 @@ bool isStoredOrDeflated(const ZipRecord &record)
     return record.method == ZipRecord::Stored || record.method == ZipRecord::Deflated;
 }
 
-class ZipPass final : public Pass
+/// Gives the items of a directory in its order.
+class ZipDirectoryPass : public Pass
 {
 public:
-    ZipPass(const Source &source, const ZipDirectory &directory, Operation &operation)
-        : m_source(source), m_directory(directory), m_operation(operation)
+    ZipDirectoryPass(const ZipDirectory &directory, Operation &operation)
+        : m_directory(directory), m_operation(operation)
     {}
 
     const Item *next() override { return m_next < m_directory.items.size() ? &m_directory.items[m_next++] : nullptr; }
 
-    std::unique_ptr<Input> content() override
+protected:
+    const Item &item() const { return m_directory.items[m_next - 1]; }
+
+    /// The current item's, which this code can decode.
+    const ZipRecord &record() const
     {
-        const Item &item = m_directory.items[m_next - 1];
         const ZipRecord &record = m_directory.records[m_next - 1];
         if (!isStoredOrDeflated(record))
             throw EntryFailure{NotSupported};
-        return std::make_unique<ZipContent>(m_source, item, record, item.isEncrypted ? m_operation.password() : "");
+        return record;
+    }
+
+    std::string password() const { return item().isEncrypted ? m_operation.password() : ""; }
+    Operation &operation() const { return m_operation; }
+
+private:
+    const ZipDirectory &m_directory;
+    Operation &m_operation;
+    size_t m_next = 0;
+};
+
+class ZipPass final : public ZipDirectoryPass
+{
+public:
+    ZipPass(const Source &source, const ZipDirectory &directory, Operation &operation)
+        : ZipDirectoryPass(directory, operation), m_source(source)
+    {}
+
+    std::unique_ptr<Input> content() override
+    {
+        return std::make_unique<ZipContent>(m_source, item(), record(), password());
     }
 
 private:
     const Source &m_source;
-    const ZipDirectory &m_directory;
-    Operation &m_operation;
-    size_t m_next = 0;
 };
 
 class ZipBackend final : public Backend
@@ -162,6 +187,86 @@ public:
 
 private:
     Source m_source;
+    ZipDirectory m_directory;
+};
+
+/// The next bytes of a stream, as many as an entry has.
+class StretchInput final : public Input
+{
+public:
+    StretchInput(PortionedInput &input, std::uint64_t size) : m_input(input), m_remaining(size) {}
+
+    std::string_view next() override
+    {
+        const std::string_view chunk = m_input.next(m_remaining);
+        if (chunk.empty() && m_remaining > 0)
+            throw Failure{IllegalData};
+        m_remaining -= chunk.size();
+        return chunk;
+    }
+
+private:
+    PortionedInput &m_input;
+    std::uint64_t m_remaining;
+};
+
+/// A zip beneath a compressor, read from its start, entry after entry, as the directory lists them.
+class ZipStreamPass final : public ZipDirectoryPass
+{
+public:
+    ZipStreamPass(const Source &source, const Compressor &compressor, const ZipDirectory &directory,
+                  Operation &operation)
+        : ZipDirectoryPass(directory, operation), m_source(source), m_compressor(compressor)
+    {}
+
+    std::unique_ptr<Input> content() override
+    {
+        const ZipRecord &record = this->record();
+        // Writers keep the entries in the order of the directory, so going back to the start is rare.
+        if (!m_forward || m_forward->position() > record.headerOffset) {
+            m_forward.reset();
+            m_stream.emplace(m_source, &m_compressor, operation());
+            m_forward.emplace(m_stream->input());
+        }
+        if (!m_forward->skipTo(record.headerOffset, operation()))
+            throw Failure{IllegalData};
+        constexpr size_t localSize = 30;
+        const std::string header = m_forward->take(localSize);
+        if (header.size() < localSize || !header.starts_with("PK\3\4"))
+            throw EntryFailure{IllegalData};
+        Fields lengths(std::string_view(header).substr(26));
+        const std::uint64_t dataOffset = record.headerOffset + localSize + lengths.u16() + lengths.u16();
+        if (dataOffset + std::uint64_t(item().compressedSize) > record.limit ||
+            !m_forward->skipTo(dataOffset, operation()))
+            throw EntryFailure{IllegalData};
+        auto raw = std::make_unique<StretchInput>(m_forward->input(), item().compressedSize);
+        return decodedZipContent(std::move(raw), item(), record, password());
+    }
+
+private:
+    const Source &m_source;
+    const Compressor &m_compressor;
+    std::optional<Stream> m_stream;
+    std::optional<ForwardInput> m_forward;
+};
+
+class ZipStreamBackend final : public Backend
+{
+public:
+    ZipStreamBackend(Source source, const Compressor &compressor, ZipDirectory directory)
+        : m_source(std::move(source)), m_compressor(compressor), m_directory(std::move(directory))
+    {}
+
+    std::unique_ptr<Pass> start(Operation &operation) const override
+    {
+        return std::make_unique<ZipStreamPass>(m_source, m_compressor, m_directory, operation);
+    }
+
+    const std::vector<Item> *directory() const override { return &m_directory.items; }
+
+private:
+    Source m_source;
+    const Compressor &m_compressor;
     ZipDirectory m_directory;
 };
 
@@ -191,56 +296,52 @@ std::unique_ptr<Backend> openZip(const Source &source, const Operation &operatio
                              std::move(listing));
 }
 
-std::vector<Item> readZipLocalHeaders(const Source &source, const Operation &operation)
+std::unique_ptr<Backend> openZipFromLocalHeaders(const Source &source, const Operation &operation)
 {
-    constexpr std::uint64_t fixedSize = 30;
-    constexpr std::uint32_t maximal32 = 0xffffffff;
-    constexpr std::uint16_t encrypted = 1 << 0, sizesFollowData = 1 << 3, utf8 = 1 << 11;
-    std::vector<Item> items;
-    std::uint64_t offset = 0;
-    while (source.hasAt(offset, "PK\3\4")) {
-        operation.poll();
-        const std::string fixed = source.read(offset, fixedSize);
-        if (fixed.size() < fixedSize)
-            break;
-        Fields fields(fixed);
-        const std::uint16_t flags = fields.skip(6).u16();
-        std::uint64_t compressedSize = fields.skip(10).u32();
-        std::uint64_t size = fields.u32();
-        const std::uint16_t nameSize = fields.u16();
-        const std::uint16_t extraSize = fields.u16();
-        const std::string variable = source.read(offset + fixedSize, nameSize + extraSize);
-        if (variable.size() < size_t(nameSize) + extraSize)
-            break;
+    // A directory that was refused, as for entries that share bytes, is not to be gone round.
+    if (locateZipDirectory(source))
+        return nullptr;
+    SourceInput input(source);
+    ForwardInput stream(input);
+    ZipWalk walk = walkZipEntries(stream, operation);
+    if (walk.directory.items.empty())
+        return nullptr;
+    return std::make_unique<ZipBackend>(source, std::move(walk.directory));
+}
 
-        forEachExtraField(Fields(std::string_view(variable).substr(nameSize)), [&](std::uint16_t id, Fields field) {
-            constexpr std::uint16_t zip64 = 1;
-            if (id == zip64 && size == maximal32 && field.remaining() >= 8)
-                size = field.u64();
-            if (id == zip64 && compressedSize == maximal32 && field.remaining() >= 8)
-                compressedSize = field.u64();
-        });
-        // Where the sizes follow the data, only the data itself would tell where it ends.
-        const std::string name = variable.substr(0, nameSize);
-        const bool isFolder = name.ends_with('/');
-        if ((flags & sizesFollowData) && compressedSize == 0 && !isFolder)
-            break;
-        items.push_back({.name = name,
-                         .size = std::int64_t(size),
-                         .compressedSize = std::int64_t(compressedSize),
-                         .kind = isFolder ? Item::Kind::Folder : Item::Kind::File,
-                         .isUnicode = (flags & utf8) != 0,
-                         .isEncrypted = (flags & encrypted) != 0});
-        const std::uint64_t dataOffset = offset + fixedSize + nameSize + extraSize;
-        if (compressedSize >= source.size() - std::min(dataOffset, source.size()))
-            break;
-        offset = dataOffset + compressedSize;
-        if (flags & sizesFollowData) {
-            const bool isZip64 = size >= maximal32 || compressedSize >= maximal32;
-            offset += (source.hasAt(offset, "PK\7\10") ? 4 : 0) + (isZip64 ? 20 : 12);
-        }
+std::unique_ptr<Backend> openCompressedZip(const Source &source, const Compressor &compressor,
+                                           const Operation &operation)
+{
+    // Some millions of records: a tiny compressed file could otherwise fill the memory with them.
+    constexpr size_t largestDirectory = 256 * 1024 * 1024;
+    const Stream stream(source, &compressor, operation);
+    ForwardInput forward(stream.input());
+    const ZipWalk walk = walkZipEntries(forward, operation);
+    if (!walk.directoryOffset)
+        return nullptr;
+    std::string bytes = walk.directoryStart;
+    for (std::string_view chunk; !(chunk = forward.input().next()).empty();) {
+        if (chunk.size() > largestDirectory - bytes.size())
+            throw Failure{NotSupported};
+        bytes += chunk;
+        operation.poll();
     }
-    return items;
+
+    // The directory may only name the entries that were found one after the other, so none can share bytes.
+    ZipDirectory directory = readStreamedZipDirectory(bytes, operation);
+    const std::vector<ZipRecord> &found = walk.directory.records;
+    if (directory.records.size() != found.size())
+        throw Failure{IllegalData};
+    for (size_t i = 0; i < found.size(); ++i) {
+        ZipRecord &record = directory.records[i];
+        if (record.headerOffset != found[i].headerOffset ||
+            directory.items[i].compressedSize != walk.directory.items[i].compressedSize)
+            throw Failure{IllegalData};
+        record.limit = found[i].limit;
+    }
+    if (std::ranges::any_of(directory.records, needsProgram))
+        return nullptr;
+    return std::make_unique<ZipStreamBackend>(source, compressor, std::move(directory));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/io/Fields.h"
+#include "archive-library/engine/io/Inflate.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -142,11 +143,33 @@ class CentralHeader
 {
 public:
     explicit CentralHeader(Fields &directory);
+    /// From a local header, which lacks the mode and has the sizes after the data when it has a descriptor.
+    CentralHeader(std::uint64_t offset, std::string_view fixed, std::string_view name, std::string_view extra);
 
     Item item(DosClock &clock) const;
-    ZipRecord record(const Source &source, const ZipDirectoryPlace &place) const;
+    /// Offsets count from `base`.
+    ZipRecord record(std::uint64_t base) const;
+    ZipRecord record(const Source &source, const ZipDirectoryPlace &place) const
+    {
+        return record(place.isSplit ? source.startOfVolume(m_volume) : place.prefix);
+    }
+
+    bool hasDescriptor() const { return (m_flags & DataDescriptor) != 0; }
+    bool hasZip64Sizes() const { return m_hasZip64Sizes; }
+    std::uint16_t method() const { return m_method; }
+    bool isEncrypted() const { return (m_flags & Encrypted) != 0; }
+    std::uint64_t compressedSize() const { return m_compressedSize; }
+    void setDescribed(std::uint32_t crc, std::uint64_t compressedSize, std::uint64_t size)
+    {
+        m_crc = crc;
+        m_compressedSize = compressedSize;
+        m_size = size;
+    }
 
 private:
+    /// From the flags to the size, which both kinds of header have.
+    void readSharedFields(Fields &fields);
+    void readExtraFields(Fields extra);
     void readExtraField(std::uint16_t id, Fields data);
     void readZip64(Fields data);
     void readNtfsTimes(Fields data);
@@ -166,6 +189,7 @@ private:
     std::string_view m_name;
     std::optional<timespec> m_modified;
     std::uint8_t m_aesSaltSize = 0;
+    bool m_hasZip64Sizes = false;
 };
 
 CentralHeader::CentralHeader(Fields &directory)
@@ -174,20 +198,40 @@ CentralHeader::CentralHeader(Fields &directory)
     if (fixed.bytes(4) != centralSignature)
         throw Failure{IllegalData};
     m_host = fixed.skip(1).u8();
-    m_flags = fixed.skip(2).u16();
-    m_method = fixed.u16();
-    m_time = fixed.u16();
-    m_date = fixed.u16();
-    m_crc = fixed.u32();
-    m_compressedSize = fixed.u32();
-    m_size = fixed.u32();
+    readSharedFields(fixed.skip(2));
     m_name = directory.bytes(fixed.u16());
     Fields extra(directory.bytes(fixed.u16()));
     directory.skip(fixed.u16());
     m_volume = fixed.u16();
     m_attributes = fixed.skip(2).u32();
     m_offset = fixed.u32();
+    readExtraFields(extra);
+}
 
+CentralHeader::CentralHeader(std::uint64_t offset, std::string_view fixed, std::string_view name,
+                             std::string_view extra)
+    : m_host(3), m_volume(0), m_attributes(0), m_offset(offset), m_name(name)
+{
+    Fields fields(fixed);
+    if (fields.bytes(4) != localSignature)
+        throw Failure{IllegalData};
+    readSharedFields(fields.skip(2));
+    readExtraFields(Fields(extra));
+}
+
+void CentralHeader::readSharedFields(Fields &fields)
+{
+    m_flags = fields.u16();
+    m_method = fields.u16();
+    m_time = fields.u16();
+    m_date = fields.u16();
+    m_crc = fields.u32();
+    m_compressedSize = fields.u32();
+    m_size = fields.u32();
+}
+
+void CentralHeader::readExtraFields(Fields extra)
+{
     forEachExtraField(extra, [this](std::uint16_t id, Fields data) { readExtraField(id, data); });
     if (m_size > INT64_MAX || m_compressedSize > INT64_MAX)
         throw Failure{IllegalData};
@@ -214,6 +258,7 @@ void CentralHeader::readExtraField(std::uint16_t id, Fields data)
 
 void CentralHeader::readZip64(Fields data)
 {
+    m_hasZip64Sizes = true;
     for (std::uint64_t *value : {&m_size, &m_compressedSize, &m_offset}) {
         if (*value == UINT32_MAX)
             *value = data.u64();
@@ -278,11 +323,11 @@ Item CentralHeader::item(DosClock &clock) const
     return item;
 }
 
-ZipRecord CentralHeader::record(const Source &source, const ZipDirectoryPlace &place) const
+ZipRecord CentralHeader::record(std::uint64_t base) const
 {
     // The local name and extra field need not match the central ones, and a descriptor need not have a signature.
     constexpr std::uint64_t leastDescriptorSize = 12;
-    const std::uint64_t headerOffset = (place.isSplit ? source.startOfVolume(m_volume) : place.prefix) + m_offset;
+    const std::uint64_t headerOffset = base + m_offset;
     const std::uint64_t leastSize = localSize + m_compressedSize + (m_flags & DataDescriptor ? leastDescriptorSize : 0);
     return {.headerOffset = headerOffset,
             .leastEnd = headerOffset > UINT64_MAX - leastSize ? UINT64_MAX : headerOffset + leastSize,
@@ -366,6 +411,98 @@ void checkZipEntriesApart(ZipDirectory &directory, const ZipDirectoryPlace &plac
         records.push_back(&record);
     std::ranges::sort(records, {}, &ZipRecord::headerOffset);
     limitInOrder(records, [](ZipRecord *record) -> ZipRecord & { return *record; });
+}
+
+ZipWalk walkZipEntries(ForwardInput &stream, const Operation &operation)
+{
+    constexpr std::string_view descriptorSignature = "PK\7\10";
+    ZipWalk walk;
+    DosClock clock;
+    const auto add = [&](const CentralHeader &header) {
+        walk.directory.items.push_back(header.item(clock));
+        walk.directory.records.push_back(header.record(0));
+    };
+    for (;;) {
+        operation.poll();
+        const std::uint64_t offset = stream.position();
+        const std::string signature = stream.take(4);
+        if (signature == centralSignature || signature == endSignature || signature == zip64EndSignature) {
+            walk.directoryOffset = offset;
+            walk.directoryStart = signature;
+            break;
+        }
+        // What begins a split zip.
+        if (offset == 0 && signature == descriptorSignature)
+            continue;
+        const std::string fixed = signature + stream.take(localSize - 4);
+        if (fixed.size() < localSize || !fixed.starts_with(localSignature))
+            break;
+        Fields lengths(std::string_view(fixed).substr(26));
+        const size_t nameSize = lengths.u16();
+        const size_t extraSize = lengths.u16();
+        const std::string name = stream.take(nameSize);
+        const std::string extra = stream.take(extraSize);
+        if (name.size() < nameSize || extra.size() < extraSize)
+            break;
+        CentralHeader header(offset, fixed, name, extra);
+        const std::uint64_t dataOffset = stream.position();
+        const size_t sizesSize = header.hasZip64Sizes() ? 16 : 8;
+
+        if (header.hasDescriptor() && header.compressedSize() == 0) {
+            // Only the data itself tells where it ends, and only deflate tells that without the password. What is
+            // stored is known here only when it is empty, as when the descriptor's signature comes at once.
+            const bool isDeflated = header.method() == ZipRecord::Deflated && !header.isEncrypted();
+            std::uint64_t size = 0;
+            std::string descriptor;
+            if (isDeflated &&
+                resultOf([&] { descriptor = inflateThrough(stream.input(), size, operation); }) != Success)
+                break;
+            const std::uint64_t compressedSize = stream.position() - descriptor.size() - dataOffset;
+            descriptor += stream.take(4 - std::min<size_t>(descriptor.size(), 4));
+            const bool isSigned = descriptor.starts_with(descriptorSignature);
+            if (!isSigned && !isDeflated)
+                break;
+            const size_t descriptorSize = (isSigned ? 8 : 4) + sizesSize;
+            descriptor += stream.take(descriptorSize - std::min(descriptor.size(), descriptorSize));
+            if (descriptor.size() != descriptorSize)
+                break;
+            Fields fields(std::string_view(descriptor).substr(isSigned ? 4 : 0));
+            const std::uint32_t crc = fields.u32();
+            const std::uint64_t statedCompressedSize = sizesSize == 16 ? fields.u64() : fields.u32();
+            if (statedCompressedSize != (sizesSize == 16 ? compressedSize : compressedSize & UINT32_MAX))
+                break;
+            header.setDescribed(crc, compressedSize, size);
+            add(header);
+            continue;
+        }
+        // An entry cut short is listed, and fails when it is read.
+        add(header);
+        if (!stream.skipTo(dataOffset + header.compressedSize(), operation))
+            break;
+        if (header.hasDescriptor()) {
+            const std::string descriptor = stream.take(4);
+            if (stream.take(sizesSize + (descriptor == descriptorSignature ? 4 : 0)).size() < sizesSize)
+                break;
+        }
+    }
+    std::vector<ZipRecord> &records = walk.directory.records;
+    for (size_t i = 0; i < records.size(); ++i)
+        records[i].limit = i + 1 < records.size() ? records[i + 1].headerOffset : stream.position();
+    return walk;
+}
+
+ZipDirectory readStreamedZipDirectory(std::string_view bytes, const Operation &operation)
+{
+    ZipDirectory directory;
+    DosClock clock;
+    Fields fields(bytes);
+    while (bytes.substr(bytes.size() - fields.remaining()).starts_with(centralSignature)) {
+        operation.poll();
+        const CentralHeader header(fields);
+        directory.items.push_back(header.item(clock));
+        directory.records.push_back(header.record(0));
+    }
+    return directory;
 }
 
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record)

@@ -71,6 +71,23 @@ ZipDirectory readZipDirectory(const Source &source, const ZipDirectoryPlace &pla
 /// would give the same large entry any number of times. Sets the limits.
 void checkZipEntriesApart(ZipDirectory &directory, const ZipDirectoryPlace &place);
 
+/// The entries of a zip from their local headers, read in their order as a stream gives them.
+struct ZipWalk
+{
+    /// Up to the directory, or to the first entry whose end cannot be found. The limits are set.
+    ZipDirectory directory;
+    /// Where the directory begins, and its first bytes, which have been read; none when it was not reached.
+    std::optional<std::uint64_t> directoryOffset;
+    std::string directoryStart;
+};
+
+/// An entry that has its sizes after its data, in a descriptor, is read through when it is deflated, as other readers
+/// of streams do; any other such entry ends the walk.
+ZipWalk walkZipEntries(ForwardInput &stream, const Operation &operation);
+
+/// The central directory of a zip read as a stream, without a prefix or volumes: the records from its first bytes.
+ZipDirectory readStreamedZipDirectory(std::string_view bytes, const Operation &operation);
+
 /// Where the entry's data begins, after its local header. An entry whose local header is long enough to reach its limit
 /// fails.
 std::uint64_t zipDataOffset(const Source &source, const ZipRecord &record);

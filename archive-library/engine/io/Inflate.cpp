@@ -1,5 +1,6 @@
 #include "archive-library/engine/io/Inflate.h"
 
+#include "archive-library/engine/Operation.h"
 #include "archive-library/engine/io/Fields.h"
 
 #include <isa-l/igzip_lib.h>
@@ -14,7 +15,11 @@ class Inflater
 {
 public:
     Inflater(std::unique_ptr<Input> input, std::uint64_t size)
-        : m_input(std::move(input)), m_buffer(std::max<std::uint64_t>(size, 1024))
+        : m_owned(std::make_unique<PortionedInput>(std::move(input))), m_input(*m_owned),
+          m_buffer(std::max<std::uint64_t>(size, 1024))
+    {}
+
+    Inflater(PortionedInput &input, std::uint64_t size) : m_input(input), m_buffer(std::max<std::uint64_t>(size, 1024))
     {}
 
     PortionedInput &input() { return m_input; }
@@ -23,31 +28,49 @@ public:
     {
         isal_inflate_init(&m_state);
         m_state.crc_flag = wrapper;
+        m_isBroken = false;
     }
 
-    /// Empty at the end of the stream; nothing when it is bad or cut short.
+    /// Empty at the end of the stream; nothing when it is bad or cut short. What was decoded before that point is
+    /// given first: of an archive cut short, the entries before the cut are wanted.
     std::optional<std::string_view> next()
     {
         m_state.next_out = reinterpret_cast<std::uint8_t *>(m_buffer.data());
         m_state.avail_out = m_buffer.size();
-        while (m_state.avail_out > 0 && m_state.block_state != ISAL_BLOCK_FINISH) {
+        while (!m_isBroken && m_state.avail_out > 0 && m_state.block_state != ISAL_BLOCK_FINISH) {
             const std::string_view packed = m_input.peek();
             const std::uint32_t roomBefore = m_state.avail_out;
             m_state.next_in = reinterpret_cast<std::uint8_t *>(const_cast<char *>(packed.empty() ? "" : packed.data()));
             m_state.avail_in = packed.size();
-            if (isal_inflate(&m_state) != ISAL_DECOMP_OK)
-                return std::nullopt;
+            const bool isSound = isal_inflate(&m_state) == ISAL_DECOMP_OK;
             const size_t used = m_input.next(packed.size() - m_state.avail_in).size();
-            if (used == 0 && m_state.avail_out == roomBefore && m_state.block_state != ISAL_BLOCK_FINISH)
-                return std::nullopt;
+            m_isBroken =
+                !isSound || (used == 0 && m_state.avail_out == roomBefore && m_state.block_state != ISAL_BLOCK_FINISH);
         }
-        return std::string_view(m_buffer.data(), m_buffer.size() - m_state.avail_out);
+        const size_t size = m_buffer.size() - m_state.avail_out;
+        if (m_isBroken && size == 0)
+            return std::nullopt;
+        return std::string_view(m_buffer.data(), size);
+    }
+
+    /// The whole bytes after the end of the stream that the decoder has taken in. Those that it set aside, to join
+    /// with later ones, lie in no known order, so then nothing can be told.
+    std::optional<std::string> readAhead() const
+    {
+        if (m_state.tmp_in_size != 0)
+            return std::nullopt;
+        std::string bytes;
+        for (int bit = m_state.read_in_length % 8; bit + 8 <= m_state.read_in_length; bit += 8)
+            bytes += char(m_state.read_in >> bit);
+        return bytes;
     }
 
 private:
-    PortionedInput m_input;
+    std::unique_ptr<PortionedInput> m_owned;
+    PortionedInput &m_input;
     Buffer m_buffer;
     inflate_state m_state;
+    bool m_isBroken = false;
 };
 
 class DeflateInput final : public Input
@@ -129,6 +152,25 @@ private:
 std::unique_ptr<Input> inflated(std::unique_ptr<Input> input, std::uint64_t size)
 {
     return std::make_unique<DeflateInput>(std::move(input), size);
+}
+
+std::string inflateThrough(PortionedInput &input, std::uint64_t &size, const Operation &operation)
+{
+    Inflater inflater(input, chunkSize);
+    inflater.begin(ISAL_DEFLATE);
+    size = 0;
+    for (;;) {
+        const auto chunk = inflater.next();
+        if (!chunk)
+            throw EntryFailure{DecompressionFailed};
+        if (chunk->empty()) {
+            if (auto bytes = inflater.readAhead())
+                return *std::move(bytes);
+            throw EntryFailure{IllegalData};
+        }
+        size += chunk->size();
+        operation.poll();
+    }
 }
 
 std::unique_ptr<Input> gunzipped(std::unique_ptr<Input> input)

@@ -35,6 +35,25 @@ std::string PortionedInput::take(size_t count)
     return bytes;
 }
 
+ForwardInput::ForwardInput(Input &input) : m_counted(new Counted(input)), m_input(std::unique_ptr<Input>(m_counted)) {}
+
+std::string_view ForwardInput::Counted::next()
+{
+    const std::string_view chunk = input.next();
+    count += chunk.size();
+    return chunk;
+}
+
+bool ForwardInput::skipTo(std::uint64_t offset, const Operation &operation)
+{
+    while (position() < offset) {
+        if (m_input.next(offset - position()).empty())
+            return false;
+        operation.poll();
+    }
+    return position() == offset;
+}
+
 CheckedInput::CheckedInput(std::unique_ptr<Input> input, std::uint64_t size, std::optional<std::uint32_t> crc)
     : m_input(std::move(input)), m_remaining(size), m_expectedCrc(crc)
 {}

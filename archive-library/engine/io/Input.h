@@ -77,9 +77,41 @@ public:
     /// What `next` would give.
     std::string_view peek();
 
+    /// How much of what it read of the other input it has not handed out.
+    size_t held() const { return m_rest.size(); }
+
 private:
     std::unique_ptr<Input> m_input;
     std::string_view m_rest;
+};
+
+/// An input read once from its start, which knows how far it has come. What it reads is not checked.
+class ForwardInput
+{
+public:
+    explicit ForwardInput(Input &input);
+
+    PortionedInput &input() { return m_input; }
+    std::uint64_t position() const { return m_counted->count - m_input.held(); }
+
+    /// Fewer only at the end.
+    std::string take(size_t count) { return m_input.take(count); }
+
+    /// False when the input ends first.
+    bool skipTo(std::uint64_t offset, const Operation &operation);
+
+private:
+    struct Counted final : Input
+    {
+        explicit Counted(Input &input) : input(input) {}
+        std::string_view next() override;
+
+        Input &input;
+        std::uint64_t count = 0;
+    };
+
+    Counted *m_counted;
+    PortionedInput m_input;
 };
 
 /// Fails an entry whose bytes are not as many, or not the ones, that the archive promised.

@@ -3,15 +3,44 @@
 #include "archive-library/engine/Operation.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace engine {
 
 namespace {
+
+std::mutex temporaryFolderTurn;
+std::function<std::filesystem::path()> temporaryFolderOf;
+
+std::filesystem::path temporaryFolder()
+{
+    const std::lock_guard turn(temporaryFolderTurn);
+    if (!temporaryFolderOf)
+        throw Failure{NotSupported};
+    return temporaryFolderOf();
+}
+
+Descriptor fileWithoutName(const std::filesystem::path &folder)
+{
+    Descriptor file(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    // Some file systems cannot make one, and then it has a name for a moment.
+    if (!file && errno == EOPNOTSUPP) {
+        std::string name = (folder / "spool-XXXXXX").string();
+        file = Descriptor(mkostemp(name.data(), O_CLOEXEC));
+        if (file)
+            unlink(name.c_str());
+    }
+    if (!file)
+        throw Failure{OutputError};
+    return file;
+}
 
 Descriptor openForReading(const std::filesystem::path &file)
 {
@@ -38,6 +67,12 @@ void allowAllDescriptors()
     }
 }
 
+void setTemporaryFolder(std::function<std::filesystem::path()> folder)
+{
+    const std::lock_guard turn(temporaryFolderTurn);
+    temporaryFolderOf = std::move(folder);
+}
+
 Source::Source(const std::filesystem::path &file) : Source(file, openForReading(file)) {}
 
 Source::Source(const std::filesystem::path &file, Descriptor descriptor)
@@ -48,22 +83,39 @@ Source::Source(const std::filesystem::path &file, Descriptor descriptor)
     m_modified = status.st_mtim;
 }
 
-Source Source::spool(Input &input, const Operation &operation)
+Source Source::spool(Input &input, const std::function<double()> &fraction, const Operation &operation)
 {
-    // /tmp may be held in memory.
-    const char *folder = std::getenv("TMPDIR");
-    std::string name = std::string(folder && *folder ? folder : "/var/tmp") + "/velmo-XXXXXX";
-    Descriptor file(mkostemp(name.data(), O_CLOEXEC));
-    if (!file)
-        throw Failure{OutputError};
-    unlink(name.c_str());
+    constexpr std::uint64_t checkedStretch = 16 * 1024 * 1024;
+    Descriptor file = fileWithoutName(temporaryFolder());
+    std::uint64_t unchecked = 0;
+    double reported = 0;
     for (std::string_view chunk; !(chunk = input.next()).empty();) {
+        // The size is not known beforehand, so the room is looked at as the file grows.
+        if (unchecked == 0) {
+            struct statvfs space = {};
+            if (fstatvfs(file.get(), &space) != 0 ||
+                !leavesMargin(checkedStretch, std::uint64_t(space.f_bavail) * space.f_frsize,
+                              std::uint64_t(space.f_blocks) * space.f_frsize))
+                throw Failure{OutputError};
+            unchecked = checkedStretch;
+        }
         if (!file.write(chunk))
             throw Failure{OutputError};
+        unchecked -= std::min<std::uint64_t>(unchecked, chunk.size());
         operation.poll();
+        if (const double done = std::min(fraction(), 1.0); done > reported) {
+            reported = done;
+            operation.delegate().progress(done);
+        }
     }
     const std::string path = "/proc/" + std::to_string(getpid()) + "/fd/" + std::to_string(file.get());
     return {path, std::move(file)};
+}
+
+bool leavesMargin(std::uint64_t more, std::uint64_t available, std::uint64_t total)
+{
+    constexpr std::uint64_t largestMargin = 1024 * 1024 * 1024;
+    return available >= more && available - more >= std::min(total / 10, largestMargin);
 }
 
 std::vector<Descriptor> Source::openVolumes() const

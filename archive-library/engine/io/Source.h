@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -16,8 +17,10 @@ class Source
 public:
     explicit Source(const std::filesystem::path &file);
 
-    /// Keeps the bytes in a file without a name, for a format that cannot be read as a stream.
-    static Source spool(Input &input, const Operation &operation);
+    /// Keeps the bytes in a file without a name in the temporary folder, for a format that cannot be read as a
+    /// stream. Tells the delegate how much of the whole `fraction` says is done, and fails with `OutputError` before
+    /// the file system would be left without its margin.
+    static Source spool(Input &input, const std::function<double()> &fraction, const Operation &operation);
 
     /// The same file less its first bytes.
     Source after(std::uint64_t count) const;
@@ -55,6 +58,9 @@ private:
     std::uint64_t m_lead = 0;
     timespec m_modified{};
 };
+
+/// Whether writing `more` bytes leaves the file system its margin: a tenth of it, up to a gibibyte.
+bool leavesMargin(std::uint64_t more, std::uint64_t available, std::uint64_t total);
 
 /// A stretch of a source, by default all of it. The source outlives it.
 class SourceInput final : public Input

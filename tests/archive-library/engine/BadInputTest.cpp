@@ -292,7 +292,6 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
     const QByteArray outer = zipOf({{"inner.zip", inner.toStdString()}, {"more"}});
     const QByteArray cases[] = {
         tar.left(1024),
-        QByteArray(tar).replace(1024, 512, QByteArray(512, '\0')),
         outer.left(outer.indexOf(inner) + inner.size()),
         lhaOf({{"one"}, {"two"}}).chopped(20),
         lhaOf({{"one"}, {"two"}}).left(lhaOf({{"one"}}).size() - 1),
@@ -300,6 +299,72 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
     };
     for (const QByteArray &bytes : cases)
         EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;
+}
+
+TEST(BadInput, OfAStreamCutShortWhatPrecedesTheCutIsListedAndExtracted)
+{
+    const auto peerListing = [](const QString &command) {
+        const QByteArray names = shell("{ " + command + " 2>/dev/null || true; } | sed 's|/$||' | sort");
+        return QString(names).split('\n', Qt::SkipEmptyParts);
+    };
+    for (int i = 1; i <= 12; ++i)
+        writeFile(QString("t/%1.txt").arg(i), randomBytes(i * 700, i).toBase64());
+    // libarchive drops what its filters decoded of the last 64 KiB before a cut; of gzip, which is ours, all that
+    // precedes the cut is read.
+    const std::pair<QString, QString> filters[] = {
+        {"gzip", "gzip -dc <cut 2>/dev/null | bsdtar -tf -"}, {"xz -0", "bsdtar -tf cut"}, {"cat", "bsdtar -tf cut"}};
+    for (const auto &[pack, peer] : filters) {
+        SCOPED_TRACE(pack.toStdString());
+        const QByteArray whole = shell("bsdtar -cf - t | " + pack);
+        for (qsizetype size = 3000; size < whole.size(); size += 3000) {
+            SCOPED_TRACE(size);
+            writeFile("cut", whole.left(size));
+            Reading reading("cut");
+            reading.list();
+            EXPECT_EQ(reading.listed, peerListing(peer));
+            const bool isWhole = !shell("bsdtar -xOf cut >/dev/null 2>&1 && echo whole || true").isEmpty();
+            EXPECT_EQ(reading.extract() == Success, isWhole);
+            // All but the last entry listed are whole.
+            EXPECT_GE(reading.written.size(), reading.listed.size() - 1);
+            for (const QString &path : reading.written) {
+                if (path != "t") {
+                    EXPECT_EQ(readFile("out/" + path), readFile(path)) << path.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(BadInput, OfAZipCutShortWhatIsListedWholeIsExtracted)
+{
+    for (int i = 1; i <= 12; ++i)
+        writeFile(QString("t/%1.txt").arg(i), randomBytes(i * 700, i).toBase64());
+    writeFile("t/empty", "");
+    // With the sizes before the data, and after it, where only the data tells where it ends.
+    for (const QString pack : {"zip -qr a.zip t", "zip -qr - t >a.zip", "bsdtar --format zip -cf a.zip t"}) {
+        SCOPED_TRACE(pack.toStdString());
+        shell("rm -f a.zip; " + pack);
+        const QByteArray whole = readFile("a.zip");
+        for (qsizetype size = 3000; size < whole.size(); size += 3000) {
+            SCOPED_TRACE(size);
+            writeFile("cut", whole.left(size));
+            Reading reading("cut");
+            EXPECT_NE(reading.list(), Success);
+            QStringList peer = QString(shell("cat cut | { bsdtar -tf - 2>/dev/null || true; } | sed 's|/$||'"))
+                                   .split('\n', Qt::SkipEmptyParts);
+            peer.sort();
+            // The peer also lists the entry that is cut short, whose end is not found when only its data tells.
+            EXPECT_THAT(peer, IsSupersetOf(reading.listed));
+            EXPECT_GE(reading.listed.size() + 1, peer.size());
+            EXPECT_NE(reading.extract(), Success);
+            EXPECT_GE(reading.written.size(), reading.listed.size() - 1);
+            for (const QString &path : reading.written) {
+                if (path != "t") {
+                    EXPECT_EQ(readFile("out/" + path), readFile(path)) << path.toStdString();
+                }
+            }
+        }
+    }
 }
 
 namespace {

@@ -1,7 +1,11 @@
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include "archive-library/engine/io/Source.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace engine;
@@ -33,6 +37,11 @@ const Format formats[] = {
     {"ZipAes256", "bsdtar --format zip --options encryption=aes256 --passphrase secret -cf a t"},
     {"ZipAesBzip2", "7zz a -snl -tzip -mm=BZip2 -mem=AES192 -psecret a. t"},
     {"ZipInGzip", "zip -qry a.zip t; gzip <a.zip >a"},
+    {"ZipAesInXz", "7zz a -snl -tzip -mem=AES256 -psecret a.zip t; xz -0 <a.zip >a"},
+    {"ZipOfBsdtarInZstd", "bsdtar --format zip -cf - t | zstd >a"},
+    {"ZipStoredOfBsdtarInGzip", "bsdtar --format zip --options zip:compression=store -cf - t | gzip >a"},
+    // Only the program decodes bzip2 in a zip, so this one is kept unpacked in a file.
+    {"ZipBzip2InGzip", "7zz a -snl -tzip -mm=BZip2 a.zip t; gzip <a.zip >a"},
     {"SevenZip", "7zz a -snl -t7z a. t"},
     {"SevenZipOfBsdtar", "bsdtar --format 7zip -cf a t"},
     {"SevenZipDeflate64", "7zz a -snl -t7z -m0=Deflate64 a. t"},
@@ -164,6 +173,8 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         bool keepsNames = true;
         /// Cuts the zeros at the end or adds to them.
         qsizetype size = 0;
+        /// Then follows them.
+        QByteArray after = {};
     } variants[] = {
         {"ids of spaces", {{108, spaces}, {116, spaces}}},
         {"ids in base 256", {{108, base256Id}, {116, base256Id}}},
@@ -190,15 +201,19 @@ TEST(Tar, VariantsThatBsdtarReadsOpenAlike)
         {"no mark, and a name like lzip's", {{0, "LZIP"}, {257, noMark}}},
         {"one block of zeros at the end", {}, "%06o", false, true, 3072},
         {"zeros up to a whole record", {}, "%06o", false, true, 10240},
+        // A block of zeros ends the archive, whatever comes after it.
+        {"a second block of zeros that ends in a newline", {}, "%06o", false, true, 3583, "\n"},
+        {"one block of zeros before more entries", {}, "%06o", false, true, 3072, tarOf({{"after"}})},
     };
     umask(022);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    for (const auto &[name, fields, sumFormat, isSigned, keepsNames, size] : variants) {
+    for (const auto &[name, fields, sumFormat, isSigned, keepsNames, size, after] : variants) {
         SCOPED_TRACE(name);
         QByteArray tar = tarVariant(fields, sumFormat, isSigned);
         ASSERT_EQ(tar.size(), 3584);
         if (size > 0)
             tar.resize(size, '\0');
+        tar += after;
         writeFile("a.tar", tar);
         shell("rm -rf peer; mkdir peer; bsdtar -xf a.tar -C peer");
         Reading reading("a.tar");
@@ -257,6 +272,84 @@ TEST(OtherFormats, ACompressorAroundAPlainFileGivesThatFile)
             EXPECT_EQ(readFile("out/notes.txt"), content);
         }
     }
+}
+
+TEST(OtherFormats, AZipBeneathACompressorIsReadAsAStreamAndWritesNothing)
+{
+    constexpr qint64 size = 100'000'000;
+    shell(QString("head -c %1 /dev/zero >zeros; echo small >small; zip -q0 a.zip zeros small; bzip2 <a.zip >a; "
+                  "rm zeros a.zip")
+              .arg(size));
+    ASSERT_LT(QFileInfo("a").size(), 1000);
+    // Keeping the zip in a file would fail, as on a full disk.
+    const FileSizeLimit limit(1'000'000);
+    Reading reading("a");
+    ASSERT_EQ(reading.list(), Success);
+    EXPECT_THAT(reading.entries, ElementsAre(AllOf(Field(&Entry::path, "zeros"), Field(&Entry::size, size)),
+                                             AllOf(Field(&Entry::path, "small"), Field(&Entry::size, 6))));
+    reading.wants = [](const Entry &entry) { return entry.path == "small"; };
+    ASSERT_TRUE(reading.extractsCleanly());
+    EXPECT_EQ(readFile("out/small"), "small\n");
+}
+
+namespace {
+
+/// The files that the process has open in the folder.
+QStringList openFilesIn(const QString &folder)
+{
+    QStringList files;
+    for (const QString &number : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        const QString target = QFileInfo("/proc/self/fd/" + number).symLinkTarget();
+        if (target.startsWith(homePath(folder) + '/'))
+            files << target;
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(OtherFormats, A7zBeneathACompressorIsKeptInTheTemporaryFolderAsItsProgressShows)
+{
+    writeFile("t/random", randomBytes(3'000'000));
+    shell("7zz a -mx0 a.7z t >/dev/null; xz -0 <a.7z >a; rm a.7z");
+    {
+        Reading reading("a");
+        bool isKept = false;
+        reading.stops = [&] { return (isKept = isKept || !openFilesIn(temporaryFolder).isEmpty()), false; };
+        ASSERT_EQ(reading.list(), Success);
+        EXPECT_TRUE(isKept);
+        EXPECT_THAT(reading.listed, ElementsAre("t", "t/random"));
+        EXPECT_GT(reading.fractions.size(), 3);
+        EXPECT_GT(reading.fractions.back(), 0.9);
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(readFile("out/t/random"), readFile("t/random"));
+    }
+
+    // A stop ends it at once, and the file with it.
+    Reading stopped("a");
+    stopped.stops = [&] { return !openFilesIn(temporaryFolder).isEmpty(); };
+    EXPECT_EQ(stopped.list(), Stopped);
+    EXPECT_THAT(openFilesIn(temporaryFolder), IsEmpty());
+    EXPECT_THAT(namesIn(temporaryFolder), IsEmpty());
+}
+
+TEST(OtherFormats, WhatIsUnpackedLeavesTheFileSystemItsMargin)
+{
+    constexpr std::uint64_t mebibyte = 1024 * 1024;
+    const struct
+    {
+        std::uint64_t more, available, total;
+        bool leaves;
+    } cases[] = {
+        {16 * mebibyte, 1000 * mebibyte, 1000 * mebibyte, true},
+        {16 * mebibyte, 110 * mebibyte, 1000 * mebibyte, false},
+        {16 * mebibyte, 116 * mebibyte, 1000 * mebibyte, true},
+        {16 * mebibyte, 1024 * mebibyte, 100'000 * mebibyte, false},
+        {16 * mebibyte, 1040 * mebibyte, 100'000 * mebibyte, true},
+        {16 * mebibyte, 10 * mebibyte, 10 * mebibyte, false},
+    };
+    for (const auto &[more, available, total, leaves] : cases)
+        EXPECT_EQ(leavesMargin(more, available, total), leaves) << available << " of " << total;
 }
 
 TEST(OtherFormats, AnArchiveThatIsAnEntryStaysAFile)

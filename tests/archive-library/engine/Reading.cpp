@@ -9,6 +9,7 @@ Reading::Reading(const QString &archive, std::string password)
 {
     if (!extractor)
         throw std::runtime_error("Cannot open " + archive.toStdString());
+    setTemporaryFolder([] { return toPath(makeFolder(temporaryFolder)); });
 }
 
 ResultCode Reading::parse()
@@ -35,8 +36,9 @@ ResultCode Reading::extract(const QString &folder, bool isShared)
         removeTree(toPath(folder));
     written.clear();
     failed.clear();
-    fractions.clear();
+    // A parse counts from 0 to 1 of its own.
     parse();
+    fractions.clear();
     const ResultCode result = extractor->extract(*this, {toPath(folder), isShared});
     written.sort();
     return result;

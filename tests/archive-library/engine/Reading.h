@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+/// In the test's home: where the engine keeps what it must unpack.
+inline const QString temporaryFolder = "temporary";
+
 /// An extractor with a delegate whose answers a test can set and which records what it is told.
 class Reading : public engine::ExtractorDelegate
 {
