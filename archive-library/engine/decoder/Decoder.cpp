@@ -9,7 +9,6 @@
 //                                   Landlock do, and 1 where decoding would be refused
 
 #include "archive-library/engine/Operation.h"
-#include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/decoder/Confinement.h"
 #include "archive-library/engine/decoder/LibArchiveReader.h"
 #include "archive-library/engine/formats/Compressors.h"
