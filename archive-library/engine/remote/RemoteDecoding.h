@@ -70,7 +70,7 @@ private:
 
     void skipContent();
     /// Holds the item's names to their bounds.
-    void takeName();
+    void takeName(const std::string &previousName);
     std::string_view received(std::string_view chunk, std::int64_t hole = 0);
 
     std::unique_ptr<Input> m_output;

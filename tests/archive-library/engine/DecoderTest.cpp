@@ -316,21 +316,50 @@ std::string dataMessage(const std::string &bytes)
     return messageHeader(MessageKind::Data, std::uint32_t(body.size() + bytes.size())) + body + bytes;
 }
 
-/// A decoder that sends the same item without end, each with a name of its own.
+/// A decoder that sends items without end, each with a name of its own: in a folder of its own, many folders deep,
+/// or beside the others.
 class EndlessItems final : public Input
 {
 public:
+    enum Names { Long, Deep, InOneFolder };
+    explicit EndlessItems(Names names) : m_names(names) {}
+
     std::string_view next() override
     {
         const std::string count = std::to_string(m_count++);
-        m_message = itemMessage(std::string(longestName - count.size(), 'n') + count);
+        switch (m_names) {
+        case Long:
+            m_message = itemMessage(std::string(longestName - count.size(), 'n') + count);
+            break;
+        case Deep:
+            m_message = itemMessage(count + QByteArray("/a").repeated(1000).toStdString());
+            break;
+        case InOneFolder:
+            m_message = itemMessage("folder/sub/" + count);
+            break;
+        }
         return m_message;
     }
 
 private:
+    Names m_names;
     std::string m_message;
     size_t m_count = 0;
 };
+
+/// How many items a pass takes before it fails.
+std::uint64_t itemsTaken(EndlessItems::Names names, const Operation &operation, std::uint64_t most)
+{
+    RemotePass endless(std::make_unique<EndlessItems>(names), false, operation);
+    std::uint64_t taken = 0;
+    try {
+        while (taken < most && endless.next())
+            ++taken;
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.code, IllegalData);
+    }
+    return taken;
+}
 
 } // namespace
 
@@ -366,15 +395,13 @@ TEST(Decoder, WhatADecoderSendsIsBounded)
         }
     }
 
-    // Nor may names without end take the program's memory.
-    RemotePass endless(std::make_unique<EndlessItems>(), false, operation);
-    std::uint64_t taken = 0;
-    try {
-        while (endless.next())
-            ++taken;
-        ADD_FAILURE() << "the names had no end";
-    } catch (const Failure &failure) {
-        EXPECT_EQ(failure.code, IllegalData);
-    }
-    EXPECT_EQ(taken, mostNameBytes / longestName);
+    // Nor may names without end take the program's memory, nor folders that each name implies anew; but items
+    // that share their folders count for their names alone.
+    constexpr std::uint64_t most = 100'000'000;
+    EXPECT_EQ(itemsTaken(EndlessItems::Long, operation, most), mostNameBytes / longestName);
+    const std::uint64_t deepCost = 2000 + 1000 * bytesPerFolder;
+    EXPECT_NEAR(double(itemsTaken(EndlessItems::Deep, operation, most)), double(mostNameBytes / deepCost), 10);
+    // Were their two folders counted anew, fewer than this many would be taken.
+    const std::uint64_t beside = mostNameBytes / (2 * bytesPerFolder);
+    EXPECT_EQ(itemsTaken(EndlessItems::InOneFolder, operation, beside), beside);
 }
