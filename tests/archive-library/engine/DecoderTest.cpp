@@ -400,7 +400,7 @@ TEST(Decoder, WhatADecoderSendsIsBounded)
     constexpr std::uint64_t most = 100'000'000;
     EXPECT_EQ(itemsTaken(EndlessItems::Long, operation, most), mostNameBytes / longestName);
     const std::uint64_t deepCost = 2000 + 1000 * bytesPerFolder;
-    EXPECT_NEAR(double(itemsTaken(EndlessItems::Deep, operation, most)), double(mostNameBytes / deepCost), 10);
+    EXPECT_NEAR(double(itemsTaken(EndlessItems::Deep, operation, most)), double(mostNameBytes) / double(deepCost), 10);
     // Were their two folders counted anew, fewer than this many would be taken.
     const std::uint64_t beside = mostNameBytes / (2 * bytesPerFolder);
     EXPECT_EQ(itemsTaken(EndlessItems::InOneFolder, operation, beside), beside);
