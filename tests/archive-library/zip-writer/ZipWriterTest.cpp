@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include <random>
+#include <thread>
 
 using namespace zipwriter;
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -242,11 +244,21 @@ TEST(ZipWriter, PassesOverPipesInFoldersAndRefusesAChosenOne)
 
 TEST(ZipWriter, FailsWhenAFileChangesUnderIt)
 {
-    // The file is far longer than the workers read ahead, so the change comes before they reach its end.
+    // The file is far longer than the workers read ahead. The writer first asks whether to stop when it waits for
+    // them, a quarter of the way into the file, and that is when the change comes: the rest is read after it,
+    // however the threads are scheduled.
+    const std::thread::id writer = std::this_thread::get_id();
     for (const char *change : {"echo more >> tree/file", "truncate -s 1M tree/file", "rm tree/file",
                                "echo other | dd of=tree/file conv=notrunc", "rm tree/file; mkfifo tree/file"}) {
         shell("rm -rf tree; mkdir tree; truncate -s 100M tree/file; touch -d yesterday tree/file");
-        EXPECT_FALSE(zip("tree", {}, {[change](uint64_t, uint64_t) { shell(change); }})) << change;
+        bool isChanged = false;
+        const auto changeOnce = [&] {
+            if (std::this_thread::get_id() == writer && !std::exchange(isChanged, true))
+                shell(change);
+            return false;
+        };
+        EXPECT_FALSE(zip("tree", {}, {.shouldStop = changeOnce})) << change;
+        EXPECT_TRUE(isChanged) << change;
         EXPECT_THAT(namesIn("out"), ElementsAre());
     }
 }
