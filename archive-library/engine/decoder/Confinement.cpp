@@ -3,7 +3,6 @@
 #include "archive-library/engine/decoder/Landlock.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
