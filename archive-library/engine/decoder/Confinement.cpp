@@ -99,11 +99,15 @@ bool dieWithTheParent()
     return signal != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
 }
 
+/// The descriptor where later files are asked for.
+constexpr int questions = 4;
+
 /// Keeps the program at a descriptor number above the limit, which no descriptor opened from now on can have; it
-/// closes when the program starts. Every descriptor but the standard ones, the volumes and that one is closed.
+/// closes when the program starts. Every descriptor but the standard ones, the archive, the socket for the later
+/// files and that one is closed.
 bool keepOnlyArranged(const Allowance &allowance)
 {
-    const unsigned firstFree = 3 + unsigned(allowance.volumeCount);
+    const unsigned firstFree = allowance.laterFiles > 0 ? questions + 1 : allowance.hasArchive ? 4 : 3;
     if (!allowance.program)
         return syscall(SYS_close_range, firstFree, ~0U, 0) == 0;
     rlimit files{};
@@ -160,8 +164,13 @@ bool allowPaths(landlock::Ruleset &ruleset, const Allowance &allowance)
     for (const char *file : {"/etc/ld.so.cache", "/usr/share/locale/locale.alias", "/sys/devices/system/cpu/possible",
                              "/sys/devices/system/cpu/online"})
         isAllowed = isAllowed && ruleset.allow(file, ReadFile);
-    for (int volume = 3; volume < 3 + allowance.volumeCount; ++volume)
-        isAllowed = isAllowed && ruleset.allow(volume, ReadFile);
+    if (allowance.hasArchive)
+        isAllowed = isAllowed && ruleset.allow(3, ReadFile);
+    // Each file is let go of once its rule is made, so that a set of any size fits.
+    for (std::uint32_t index = 1; isAllowed && index <= allowance.laterFiles; ++index) {
+        if (const Descriptor file = allowance.laterFile ? allowance.laterFile(index) : Descriptor(); file)
+            isAllowed = ruleset.allow(file.get(), ReadFile);
+    }
     return isAllowed;
 }
 
@@ -299,6 +308,9 @@ bool loadFilter(const Allowance &allowance)
     Filter filter;
     for (const Call &call : decodingCalls())
         filter.allow(call);
+    // The answers to its questions for volumes, with a descriptor each.
+    if (allowance.laterFiles > 0 && !allowance.program)
+        filter.allow({SCMP_SYS(recvmsg), {intIs(0, questions)}});
     if (allowance.program) {
         for (const Call &call : startingCalls())
             filter.allow(call);
@@ -329,6 +341,9 @@ Confinement confine(const Allowance &allowance)
     const bool hasLandlock = ruleset.isAvailable();
     if (hasLandlock && !(allowPaths(ruleset, allowance) && ruleset.restrict()))
         return Confinement::Refused;
+    // A program finds its files by their names.
+    if (allowance.program && allowance.laterFiles > 0)
+        close(questions);
     if (!loadFilter(allowance))
         return Confinement::Refused;
     return hasLandlock ? Confinement::Whole : Confinement::WithoutLandlock;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "archive-library/engine/io/Descriptor.h"
+
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -10,11 +14,16 @@ enum class Confinement { Whole = 0, Refused = 1, WithoutLandlock = 2 };
 /// What a confined process keeps beyond decoding the descriptors that it was given.
 struct Allowance
 {
-    /// Descriptors 3, 4 and so on: the volumes. Every other descriptor but the standard ones is closed.
-    int volumeCount = 0;
+    /// Descriptor 3: the archive, or a set's first volume. Every other descriptor but the standard ones is closed.
+    bool hasArchive = false;
+    /// How many files come after it, one at a time and by their index, from 1: a set's later volumes, and for a
+    /// program what it looks for beyond them. Decoding asks for them on descriptor 4 as it reads, and keeps it.
+    std::uint32_t laterFiles = 0;
     /// The file of the one program that may still be started, in place of this one. It may then read its libraries
-    /// and the volumes by their names, and nothing else.
+    /// and the archive's files by their names, and nothing else.
     std::optional<int> program;
+    /// For a program, its later files, which are asked for before it starts; none for one that could not be opened.
+    std::function<Descriptor(std::uint32_t index)> laterFile;
 };
 
 /// Takes from this process, for good, what decoding does not need: the user's session and terminal, privileges,

@@ -1,10 +1,12 @@
 // The decoder child: runs libarchive, or starts 7zz, confined, over the archive's volumes as it got them.
 //
-//   velmo-decoder decode            the request on standard input, the volumes as descriptors 3, 4...;
-//                                   messages on standard output
-//   velmo-decoder run [--volumes N] PROGRAM ARG...
+//   velmo-decoder decode            the request on standard input, the archive or first volume as descriptor 3,
+//                                   and a socket at 4 that later volumes are asked for on; messages on standard
+//                                   output
+//   velmo-decoder run [--files N] PROGRAM ARG...
 //                                   starts the program confined, with the same input and output; it may read
-//                                   the N volumes at descriptors 3, 4... by their names
+//                                   the archive at descriptor 3 and N - 1 more files, asked for at 4, by their
+//                                   names
 //   velmo-decoder check             exits with 0 where every layer of the confinement holds, 2 where all but
 //                                   Landlock do, and 1 where decoding would be refused
 
@@ -285,15 +287,10 @@ int decode()
     Operation operation(delegate);
     try {
         const DecoderRequest request = DecoderRequest::decoded(readAllOf(STDIN_FILENO));
-        std::vector<Descriptor> volumes;
-        std::vector<std::string> names;
-        for (std::uint32_t i = 0; i < request.volumeCount; ++i) {
-            names.push_back(nameOfDescriptor(int(3 + i)));
-            volumes.emplace_back(int(3 + i));
-        }
         constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress", "probes"};
-        names.push_back(taskNames[request.task]);
-        const Source source = Source::ofDescriptors(std::move(volumes), request.lead);
+        const std::vector<std::string> names = {nameOfDescriptor(3), taskNames[request.task]};
+        const Source source = Source::served(Descriptor(3), request.lead, request.laterSizes,
+                                             [](size_t index) { return askForFile(4, std::uint32_t(index)); });
         const Compressor *compressor =
             request.compressor == DecoderRequest::noCompressor ? nullptr : compressorAt(request.compressor);
         if (request.compressor != DecoderRequest::noCompressor && !compressor)
@@ -303,7 +300,8 @@ int decode()
         loadNameConversions();
         tzset();
         // Nothing is decoded unconfined: the program says why in its log.
-        if (confine({.volumeCount = int(request.volumeCount)}) == Confinement::Refused)
+        if (confine({.hasArchive = true, .laterFiles = std::uint32_t(request.laterSizes.size())}) ==
+            Confinement::Refused)
             throw Failure{UnknownFailure};
         misbehaveIfAsked(names);
 
@@ -347,20 +345,25 @@ int decode()
 int run(int count, char **arguments)
 {
     Allowance allowance;
-    if (count >= 2 && arguments[0] == std::string_view("--volumes")) {
-        allowance.volumeCount = std::atoi(arguments[1]);
+    if (count >= 2 && arguments[0] == std::string_view("--files")) {
+        const int files = std::atoi(arguments[1]);
+        if (files < 0)
+            return 127;
+        allowance.hasArchive = files > 0;
+        allowance.laterFiles = files > 1 ? std::uint32_t(files - 1) : 0;
+        allowance.laterFile = [](std::uint32_t index) { return askForFile(4, index); };
         count -= 2;
         arguments += 2;
     }
-    if (count < 1 || allowance.volumeCount < 0)
+    if (count < 1)
         return 127;
     const int program = open(arguments[0], O_RDONLY | O_CLOEXEC);
     if (program < 0)
         return 127;
     allowance.program = program;
     std::vector<std::string> names(arguments, arguments + count);
-    for (int volume = 0; volume < allowance.volumeCount; ++volume)
-        names.push_back(nameOfDescriptor(3 + volume));
+    if (allowance.hasArchive)
+        names.push_back(nameOfDescriptor(3));
     if (confine(allowance) == Confinement::Refused)
         return 127;
     misbehaveIfAsked(names);

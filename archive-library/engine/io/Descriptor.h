@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Raises this process's soft limit of descriptors to its hard one, so that a set of a thousand volumes or more
-/// can be read. Safe here, since nothing of ours or beneath waits on descriptors with `select`.
+/// Raises this process's soft limit of descriptors to its hard one, for many jobs at once and the programs that they
+/// start. Safe here, since nothing of ours or beneath waits on descriptors with `select`.
 void allowAllDescriptors();
 
 /// Owns a file descriptor.

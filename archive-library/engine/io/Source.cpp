@@ -56,7 +56,22 @@ struct stat statusOfFile(const Descriptor &file)
     return status;
 }
 
+/// Enough for a reader that goes back and forth between a few volumes, as to a directory at the end.
+constexpr size_t keptOpen = 8;
+
 } // namespace
+
+struct Source::OpenVolumes
+{
+    std::mutex turn;
+    struct Volume
+    {
+        size_t index;
+        std::shared_ptr<const Descriptor> file;
+    };
+    /// The most recently read first.
+    std::vector<Volume> recent;
+};
 
 void allowAllDescriptors()
 {
@@ -76,9 +91,11 @@ void setTemporaryFolder(std::function<std::filesystem::path()> folder)
 Source::Source(const std::filesystem::path &file) : Source(file, openForReading(file)) {}
 
 Source::Source(const std::filesystem::path &file, Descriptor descriptor)
-    : m_first(std::make_shared<Descriptor>(std::move(descriptor))), m_files{file}
+    : m_first(std::make_shared<Descriptor>(std::move(descriptor))),
+      m_open(std::make_shared<OpenVolumes>()), m_files{file}
 {
     const struct stat status = statusOfFile(*m_first);
+    m_identities.push_back({status.st_dev, status.st_ino, std::uint64_t(status.st_size)});
     m_starts.push_back(status.st_size);
     m_modified = status.st_mtim;
 }
@@ -118,36 +135,65 @@ bool leavesMargin(std::uint64_t more, std::uint64_t available, std::uint64_t tot
     return available >= more && available - more >= std::min(total / 10, largestMargin);
 }
 
-std::vector<Descriptor> Source::openVolumes() const
+Descriptor Source::openVolume(size_t index) const
 {
-    std::vector<Descriptor> volumes;
-    volumes.emplace_back(fcntl(m_first->get(), F_DUPFD_CLOEXEC, 0));
-    for (size_t volume = 1; volume < m_files.size(); ++volume)
-        volumes.push_back(m_later ? Descriptor(fcntl((*m_later)[volume - 1].get(), F_DUPFD_CLOEXEC, 0))
-                                  : openForReading(m_files[volume]));
-    if (!std::ranges::all_of(volumes, [](const Descriptor &volume) { return bool(volume); }))
+    if (index >= m_files.size())
         throw Failure{InputError};
-    return volumes;
+    if (index == 0) {
+        Descriptor first(fcntl(m_first->get(), F_DUPFD_CLOEXEC, 0));
+        return first ? std::move(first) : throw Failure{InputError};
+    }
+    Descriptor volume = m_ask ? m_ask(index) : openForReading(m_files[index]);
+    if (!volume)
+        throw Failure{InputError};
+    // The other side of a process knows the size only; this side checked the file before it passed it on.
+    const struct stat status = statusOfFile(volume);
+    const Identity &measured = m_identities[index];
+    if (std::uint64_t(status.st_size) != measured.size ||
+        (!m_ask && (status.st_dev != measured.device || status.st_ino != measured.node)))
+        throw Failure{InputError};
+    return volume;
 }
 
-Source Source::ofDescriptors(std::vector<Descriptor> volumes, std::uint64_t lead)
+std::vector<std::uint64_t> Source::laterSizes() const
 {
-    if (volumes.empty())
-        throw Failure{InputError};
-    const auto nameOf = [](const Descriptor &volume) { return "/proc/self/fd/" + std::to_string(volume.get()); };
-    Source source(nameOf(volumes.front()), std::move(volumes.front()));
+    std::vector<std::uint64_t> sizes;
+    for (size_t volume = 1; volume < m_identities.size(); ++volume)
+        sizes.push_back(m_identities[volume].size);
+    return sizes;
+}
+
+Source Source::served(Descriptor first, std::uint64_t lead, const std::vector<std::uint64_t> &laterSizes,
+                      std::function<Descriptor(size_t index)> ask)
+{
+    const int number = first.get();
+    Source source("/proc/self/fd/" + std::to_string(number), std::move(first));
     if (lead > source.size())
         throw Failure{InputError};
     source.m_lead = lead;
     source.m_starts.back() -= lead;
-    auto later = std::make_shared<std::vector<Descriptor>>();
-    for (size_t volume = 1; volume < volumes.size(); ++volume) {
-        source.m_starts.push_back(source.size() + statusOfFile(volumes[volume]).st_size);
-        source.m_files.push_back(nameOf(volumes[volume]));
-        later->push_back(std::move(volumes[volume]));
+    source.m_ask = std::move(ask);
+    for (const std::uint64_t size : laterSizes) {
+        source.m_starts.push_back(source.size() + size);
+        source.m_identities.push_back({.size = size});
+        source.m_files.push_back("volume " + std::to_string(source.m_files.size() + 1));
     }
-    source.m_later = std::move(later);
     return source;
+}
+
+std::shared_ptr<const Descriptor> Source::openLater(size_t volume) const
+{
+    const std::lock_guard turn(m_open->turn);
+    auto &recent = m_open->recent;
+    if (const auto found = std::ranges::find(recent, volume, &OpenVolumes::Volume::index); found != recent.end()) {
+        std::rotate(recent.begin(), found, found + 1);
+        return recent.front().file;
+    }
+    auto opened = std::make_shared<const Descriptor>(openVolume(volume));
+    if (recent.size() == keptOpen)
+        recent.pop_back();
+    recent.insert(recent.begin(), {volume, opened});
+    return opened;
 }
 
 Source Source::after(std::uint64_t count) const
@@ -161,7 +207,9 @@ Source Source::after(std::uint64_t count) const
 
 void Source::append(const std::filesystem::path &volume)
 {
-    m_starts.push_back(size() + statusOfFile(openForReading(volume)).st_size);
+    const struct stat status = statusOfFile(openForReading(volume));
+    m_identities.push_back({status.st_dev, status.st_ino, std::uint64_t(status.st_size)});
+    m_starts.push_back(size() + status.st_size);
     m_files.push_back(volume);
 }
 
@@ -177,11 +225,10 @@ size_t Source::read(std::uint64_t offset, char *data, size_t count) const
     size_t done = 0;
     while (done < count && offset < size()) {
         const size_t volume = std::ranges::upper_bound(m_starts, offset) - m_starts.begin() - 1;
-        const Descriptor later = volume == 0 || m_later ? Descriptor() : openForReading(m_files[volume]);
-        const int file = volume == 0 ? m_first->get() : m_later ? (*m_later)[volume - 1].get() : later.get();
+        const std::shared_ptr<const Descriptor> file = volume == 0 ? m_first : openLater(volume);
         const size_t wanted = std::min<std::uint64_t>(count - done, m_starts[volume + 1] - offset);
         const std::uint64_t position = volume == 0 ? m_lead + offset : offset - m_starts[volume];
-        const ssize_t got = TEMP_FAILURE_RETRY(pread(file, data + done, wanted, position));
+        const ssize_t got = TEMP_FAILURE_RETRY(pread(file->get(), data + done, wanted, position));
         if (got <= 0)
             throw Failure{InputError};
         done += got;

@@ -6,7 +6,10 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace engine {
 
@@ -27,11 +30,16 @@ public:
 
     void append(const std::filesystem::path &volume);
 
-    /// For another process: every volume opened, and how much of the first one lies before the archive.
-    std::vector<Descriptor> openVolumes() const;
+    /// For another process: one volume opened, the same file that was measured, and how much of the first one lies
+    /// before the archive.
+    Descriptor openVolume(size_t index) const;
     std::uint64_t lead() const { return m_lead; }
-    /// The same source on the other side. The descriptors are named by their numbers.
-    static Source ofDescriptors(std::vector<Descriptor> volumes, std::uint64_t lead);
+    /// Of every volume but the first, as another process is to find them.
+    std::vector<std::uint64_t> laterSizes() const;
+    /// The same source on the other side, from its first volume and the sizes of the others, which it asks for by
+    /// their index when it reads them. The volumes are named by their numbers.
+    static Source served(Descriptor first, std::uint64_t lead, const std::vector<std::uint64_t> &laterSizes,
+                         std::function<Descriptor(size_t index)> ask);
 
     const std::vector<std::filesystem::path> &files() const { return m_files; }
     std::uint64_t size() const { return m_starts.back(); }
@@ -45,13 +53,27 @@ public:
     bool hasAt(std::uint64_t offset, std::string_view bytes) const { return read(offset, bytes.size()) == bytes; }
 
 private:
+    /// What a volume was when it was measured, so that a file put in its place is not read as it.
+    struct Identity
+    {
+        dev_t device = 0;
+        ino_t node = 0;
+        std::uint64_t size = 0;
+    };
+    struct OpenVolumes;
+
     Source(const std::filesystem::path &file, Descriptor descriptor);
 
-    /// Only this one stays open: a set may have more volumes than a process has descriptors.
+    std::shared_ptr<const Descriptor> openLater(size_t volume) const;
+
+    /// Only the first volume stays open, and a few that were read last: a set may have more volumes than a process
+    /// has descriptors.
     std::shared_ptr<const Descriptor> m_first;
-    /// The later volumes, where they came open.
-    std::shared_ptr<const std::vector<Descriptor>> m_later;
+    std::shared_ptr<OpenVolumes> m_open;
+    /// Where the volumes come from another process.
+    std::function<Descriptor(size_t index)> m_ask;
     std::vector<std::filesystem::path> m_files;
+    std::vector<Identity> m_identities;
     /// Of every volume, and last the end.
     std::vector<std::uint64_t> m_starts{0};
     /// What the first volume has before the archive.

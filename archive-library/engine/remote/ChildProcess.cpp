@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 
@@ -106,9 +107,16 @@ Descriptor movedAbove(const Descriptor &descriptor, int lowest)
 } // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation,
-                           std::vector<Descriptor> descriptors)
-    : m_operation(operation)
+                           std::vector<Descriptor> descriptors, FileServer serve)
+    : m_operation(operation), m_serve(std::move(serve))
 {
+    if (m_serve) {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
+            throw Failure{UnknownFailure};
+        m_questions = Descriptor(ends[0]);
+        descriptors.emplace_back(ends[1]);
+    }
     command.front() = findProgram(command.front());
     std::vector<char *> arguments(command.size() + 1);
     for (size_t i = 0; i < command.size(); ++i)
@@ -165,15 +173,23 @@ std::string_view ChildProcess::next()
         return limit && std::atoi(limit) > 0 ? std::atoi(limit) : silenceLimitSeconds;
     }());
     const auto waitStarted = std::chrono::steady_clock::now();
-    pollfd output{m_output.get(), POLLIN, 0};
-    do {
+    for (;;) {
         m_operation.poll();
         // A decoder that neither reads nor writes for so long has gone round in circles.
         if (std::chrono::steady_clock::now() - waitStarted > silenceLimit) {
             kill(m_process, SIGKILL);
             throw Failure{IllegalData};
         }
-    } while (poll(&output, 1, pollIntervalMs) <= 0);
+        // A socket that is closed is left out: poll skips a negative descriptor.
+        pollfd waits[] = {{m_output.get(), POLLIN, 0}, {m_questions ? m_questions.get() : -1, POLLIN, 0}};
+        if (poll(waits, 2, pollIntervalMs) <= 0)
+            continue;
+        // Questions are answered before output is taken, since the child may wait for an answer.
+        if (waits[1].revents != 0 && !answerForFile(m_questions.get(), m_serve))
+            m_questions.close();
+        if (waits[0].revents != 0)
+            break;
+    }
 
     const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.get(), bufferSize));
     if (size < 0)
@@ -250,10 +266,10 @@ std::optional<Confinement> decoderConfinement()
     return confinement;
 }
 
-std::vector<std::string> confined(std::vector<std::string> command, int volumeCount)
+std::vector<std::string> confined(std::vector<std::string> command, std::uint32_t fileCount)
 {
     command.front() = findProgram(command.front());
-    command.insert(command.begin(), {decoderProgram(), "run", "--volumes", std::to_string(volumeCount)});
+    command.insert(command.begin(), {decoderProgram(), "run", "--files", std::to_string(fileCount)});
     return command;
 }
 

@@ -5,6 +5,7 @@
 #include "archive-library/engine/io/Input.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -14,10 +15,14 @@ namespace engine {
 class ChildProcess final : public Input
 {
 public:
+    /// Opens the file that a child asks for by its index; a failure is answered as no file.
+    using FileServer = std::function<Descriptor(std::uint32_t index)>;
+
     /// The program is looked up in `PATH` unless its name is absolute; its absence is `NotSupported`. It reads `input`
-    /// as its standard input, and has the descriptors as 3, 4 and so on.
+    /// as its standard input, and has the descriptors as 3, 4 and so on. Given a server, the descriptor after them
+    /// is a socket where it may ask for files while its output is read.
     ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation,
-                 std::vector<Descriptor> descriptors = {});
+                 std::vector<Descriptor> descriptors = {}, FileServer serve = {});
     ~ChildProcess() override;
 
     std::string_view next() override;
@@ -33,6 +38,8 @@ public:
 private:
     const Operation &m_operation;
     Descriptor m_output;
+    FileServer m_serve;
+    Descriptor m_questions;
     /// Large, so that a child that writes much waits for few turns of its reader.
     static constexpr size_t bufferSize = 1024 * 1024;
     std::unique_ptr<char[]> m_buffer{new char[bufferSize]};
@@ -47,7 +54,8 @@ std::filesystem::path decoderProgram();
 /// it is refused, every decoder refuses to decode.
 std::optional<Confinement> decoderConfinement();
 
-/// A command that `decoderProgram` runs confined, with the volumes given to its `ChildProcess` as descriptors.
-std::vector<std::string> confined(std::vector<std::string> command, int volumeCount = 0);
+/// A command that `decoderProgram` runs confined. Given files, the archive is the first descriptor of its
+/// `ChildProcess`, and the others it may read it asks for from its server by their index, 1 and on.
+std::vector<std::string> confined(std::vector<std::string> command, std::uint32_t fileCount = 0);
 
 } // namespace engine

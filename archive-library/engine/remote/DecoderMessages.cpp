@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include <sys/socket.h>
 
 namespace engine {
 
@@ -55,13 +59,72 @@ std::string messageHeader(MessageKind kind, std::uint32_t length)
     return header;
 }
 
+Descriptor askForFile(int socket, std::uint32_t index)
+{
+    std::string question;
+    appendNumber(question, index, 4);
+    // A write, which the confined child may make anyway.
+    if (TEMP_FAILURE_RETRY(write(socket, question.data(), question.size())) != ssize_t(question.size()))
+        return Descriptor();
+    char answer = 0;
+    iovec part{&answer, 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{.msg_iov = &part, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+    if (TEMP_FAILURE_RETRY(recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) != 1)
+        return Descriptor();
+    const cmsghdr *header = CMSG_FIRSTHDR(&message);
+    if (!header || header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS ||
+        header->cmsg_len != CMSG_LEN(sizeof(int)))
+        return Descriptor();
+    int file = -1;
+    std::memcpy(&file, CMSG_DATA(header), sizeof file);
+    Descriptor received(file);
+    return answer == 1 && !(message.msg_flags & MSG_CTRUNC) ? std::move(received) : Descriptor();
+}
+
+bool answerForFile(int socket, const std::function<Descriptor(std::uint32_t index)> &open)
+{
+    char question[5];
+    const ssize_t size = TEMP_FAILURE_RETRY(recv(socket, question, sizeof question, MSG_DONTWAIT));
+    if (size < 0 && errno == EAGAIN)
+        return true;
+    if (size != 4)
+        return false;
+    std::uint32_t index = 0;
+    for (int i = 3; i >= 0; --i)
+        index = index << 8 | std::uint8_t(question[i]);
+    Descriptor file;
+    try {
+        file = open(index);
+    } catch (const Failure &) {
+        // Told as a file that is not there.
+    }
+    char answer = file ? 1 : 0;
+    iovec part{&answer, 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{.msg_iov = &part, .msg_iovlen = 1};
+    if (file) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr *header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = SOL_SOCKET;
+        header->cmsg_type = SCM_RIGHTS;
+        header->cmsg_len = CMSG_LEN(sizeof(int));
+        const int number = file.get();
+        std::memcpy(CMSG_DATA(header), &number, sizeof number);
+    }
+    return TEMP_FAILURE_RETRY(sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT)) == 1;
+}
+
 std::string DecoderRequest::encoded() const
 {
     std::string bytes;
     appendNumber(bytes, task, 1);
     appendNumber(bytes, compressor, 1);
     appendNumber(bytes, lead, 8);
-    appendNumber(bytes, volumeCount, 4);
+    appendNumber(bytes, laterSizes.size(), 4);
+    for (const std::uint64_t size : laterSizes)
+        appendNumber(bytes, size, 8);
     appendNumber(bytes, checksums.has_value(), 1);
     if (checksums) {
         appendNumber(bytes, checksums->size(), 8);
@@ -85,7 +148,11 @@ DecoderRequest DecoderRequest::decoded(std::string_view bytes)
     request.task = Task(task);
     request.compressor = fields.u8();
     request.lead = fields.u64();
-    request.volumeCount = fields.u32();
+    const std::uint32_t laterCount = fields.u32();
+    if (laterCount > fields.remaining() / 8)
+        throw Failure{UnknownFailure};
+    for (std::uint32_t i = 0; i < laterCount; ++i)
+        request.laterSizes.push_back(fields.u64());
     if (fields.u8()) {
         const std::uint64_t count = fields.u64();
         if (count > fields.remaining())

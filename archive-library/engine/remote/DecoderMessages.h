@@ -2,8 +2,10 @@
 
 #include "archive-library/engine/Backend.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
+#include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/io/Fields.h"
 
+#include <functional>
 #include <string>
 
 // What passes between the program and a decoder child. The child may be under an attacker's control, so the
@@ -22,8 +24,8 @@ struct DecoderRequest
     std::uint8_t compressor = noCompressor;
     /// Of the first volume, before the archive begins.
     std::uint64_t lead = 0;
-    /// Given as descriptors 3, 4 and so on.
-    std::uint32_t volumeCount = 1;
+    /// Of the volumes after the first, which the child asks for by their index as it reads them.
+    std::vector<std::uint64_t> laterSizes;
     std::optional<Checksums> checksums;
 
     static constexpr std::uint8_t noCompressor = 0xff;
@@ -67,6 +69,13 @@ std::string messageHeader(MessageKind kind, std::uint32_t length);
 void appendNumber(std::string &bytes, std::uint64_t value, size_t width);
 void appendFraction(std::string &bytes, double fraction);
 double fractionFrom(Fields &fields);
+
+/// A child asks for a file on its socket by the file's index, four bytes, and gets back one byte, which is 1 where
+/// the file came with it, open for reading. A set's volumes come this way, so that a set of any size can be read
+/// with few descriptors. None where the program could not open it.
+Descriptor askForFile(int socket, std::uint32_t index);
+/// The program's side: answers one question that is waiting. False where the child has gone, or asked out of form.
+bool answerForFile(int socket, const std::function<Descriptor(std::uint32_t index)> &open);
 
 std::string encodedItem(const Item &item);
 Item decodedItem(Fields &fields);

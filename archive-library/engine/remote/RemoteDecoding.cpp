@@ -21,9 +21,15 @@ DecoderRequest requestFor(DecoderRequest::Task task, const Compressor *compresso
 std::unique_ptr<Input> startDecoder(const Source &source, DecoderRequest request, const Operation &operation)
 {
     request.lead = source.lead();
-    request.volumeCount = std::uint32_t(source.files().size());
+    request.laterSizes = source.laterSizes();
+    std::vector<Descriptor> first;
+    first.push_back(source.openVolume(0));
+    // The later volumes are opened as the child reads them, by a copy that lives as long as the child.
+    ChildProcess::FileServer serve;
+    if (!request.laterSizes.empty())
+        serve = [source](std::uint32_t index) { return source.openVolume(index); };
     return std::make_unique<ChildProcess>(std::vector<std::string>{decoderProgram(), "decode"}, request.encoded(),
-                                          operation, source.openVolumes());
+                                          operation, std::move(first), std::move(serve));
 }
 
 class RemoteFilter final : public FilteredInput

@@ -42,16 +42,32 @@ public:
                                                : std::filesystem::absolute(isSplitZip ? files.back() : files.front());
         command.insert(command.begin(), "7zz");
         command.insert(command.end(), {type, "-spd", "--", name});
-        std::vector<Descriptor> volumes = archive.source.openVolumes();
-        for (const std::filesystem::path &file : namedAfterTheSet(archive.source)) {
-            if (Descriptor neighbour(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); neighbour)
-                volumes.push_back(std::move(neighbour));
-        }
-        const int volumeCount = int(volumes.size());
+        // One at a time, so that no number of volumes takes as many descriptors at once: the set, then what
+        // follows it by name, which the program opens as it looks for the end.
+        const Source set = archive.source;
+        const std::vector<std::filesystem::path> after = namedAfterTheSet(set);
+        const auto fileCount = std::uint32_t(files.size() + after.size());
+        std::vector<Descriptor> first;
+        first.push_back(set.openVolume(0));
+        ChildProcess::FileServer serve;
+        if (fileCount > 1)
+            serve = [set, after, lost = m_hasLostAVolume](std::uint32_t index) {
+                if (index < set.files().size()) {
+                    try {
+                        return set.openVolume(index);
+                    } catch (const Failure &) {
+                        *lost = true;
+                        throw;
+                    }
+                }
+                if (index - set.files().size() >= after.size())
+                    return Descriptor();
+                return Descriptor(open(after[index - set.files().size()].c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+            };
         // The password goes through the standard input, where no other user can see it.
-        auto process =
-            std::make_unique<ChildProcess>(confined(std::move(command), volumeCount),
-                                           canBePassed(password) ? password + '\n' : "", operation, std::move(volumes));
+        auto process = std::make_unique<ChildProcess>(confined(std::move(command), fileCount),
+                                                      canBePassed(password) ? password + '\n' : "", operation,
+                                                      std::move(first), std::move(serve));
         m_process = process.get();
         m_output = std::make_unique<PortionedInput>(std::move(process));
     }
@@ -61,7 +77,15 @@ public:
     /// After the end of the output. The code 1 stands for a warning, such as of data after the archive's end.
     bool succeeded() { return m_process->exitCode() == 0 || m_process->exitCode() == 1; }
 
+    /// Where a volume is missing or was replaced, nothing that the program says is about the set.
+    void throwIfAVolumeIsLost() const
+    {
+        if (*m_hasLostAVolume)
+            throw Failure{InputError};
+    }
+
 private:
+    std::shared_ptr<bool> m_hasLostAVolume = std::make_shared<bool>(false);
     ChildProcess *m_process;
     std::unique_ptr<PortionedInput> m_output;
 };
@@ -171,6 +195,7 @@ std::optional<ProgramListing> tryListing(const ProgramArchive &archive, const st
     }
     if (run.succeeded())
         return listing;
+    run.throwIfAVolumeIsLost();
     if (askedForPassword)
         return std::nullopt;
     throw Failure{IllegalData};
@@ -254,6 +279,8 @@ private:
     std::string_view readUpTo(std::uint64_t end)
     {
         const std::string_view chunk = m_run->output().next(end - m_position);
+        if (chunk.empty() && end > m_position)
+            m_run->throwIfAVolumeIsLost();
         m_position += chunk.size();
         return chunk;
     }
@@ -263,6 +290,7 @@ private:
         if (!m_isSound) {
             const auto run = startRun();
             drain(run->output(), m_operation);
+            run->throwIfAVolumeIsLost();
             m_isSound = run->succeeded();
         }
         return *m_isSound;
@@ -272,8 +300,10 @@ private:
     void verifyEnd()
     {
         if (m_run && m_unverified == 0 &&
-            (m_position + drain(m_run->output(), m_operation) != m_end || !m_run->succeeded()))
+            (m_position + drain(m_run->output(), m_operation) != m_end || !m_run->succeeded())) {
+            m_run->throwIfAVolumeIsLost();
             throw Failure{IllegalData};
+        }
     }
 
     const ProgramArchive &m_archive;

@@ -1,5 +1,6 @@
-// Starts a program confined, as the application starts 7zz, and passes on its output: so that a test can put the
-// starting process where the application may be, with a terminal, or a descriptor that it did not mean to hand on.
+// Starts a program confined, as the application starts 7zz for a set of two volumes, and passes on its output: so
+// that a test can put the starting process where the application may be, with a terminal, or a descriptor that it
+// did not mean to hand on. Both volumes are this program's own file.
 //
 //   decoder-launcher [--leak] PROGRAM ARG...
 //
@@ -40,7 +41,10 @@ int main(int count, char **arguments)
     Unattended delegate;
     const Operation operation(delegate);
     try {
-        ChildProcess child(confined(command), "", operation);
+        const auto ownFile = [](std::uint32_t) { return Descriptor(open("/proc/self/exe", O_RDONLY | O_CLOEXEC)); };
+        std::vector<Descriptor> first;
+        first.push_back(ownFile(0));
+        ChildProcess child(confined(command, 2), "", operation, std::move(first), ownFile);
         for (std::string_view chunk; !(chunk = child.next()).empty();)
             std::fwrite(chunk.data(), 1, chunk.size(), stdout);
         std::fflush(stdout);

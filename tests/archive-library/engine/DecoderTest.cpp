@@ -232,6 +232,8 @@ TEST(Decoder, HoldsAgainstAProgramTakenOver)
     escapes.push_back({{"exec", "/bin/sh"}});
     escapes.push_back({{"execveat", "/bin/sh"}});
     escapes.push_back({{"leaked", "LEAKED"}});
+    // Where the later volumes were asked for, which the program must not keep.
+    escapes.push_back({{"leaked", "4"}});
     for (const Escape &escape : escapes) {
         if (escape.needsLandlock && !hasLandlock)
             continue;

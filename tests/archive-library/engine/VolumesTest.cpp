@@ -1,4 +1,5 @@
 #include "archive-library/engine/io/Descriptor.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 #include "tests/archive-library/engine/Reading.h"
 
 #include <QDir>
@@ -74,11 +75,39 @@ TEST(Volumes, ASetOfMoreVolumesThanTheUsualLimitOfDescriptorsIsRead)
     // libarchive reads the plain set, and 7zz the one with encrypted names.
     for (const QString options : {"", "-psecret -mhe"}) {
         SCOPED_TRACE(options.toStdString());
-        shell("rm -rf a.7z.* out; 7zz a -mx=0 -v2k " + options + " a.7z t >/dev/null");
+        shell("rm -rf a.7z.* out low; 7zz a -mx=0 -v2k " + options + " a.7z t >/dev/null");
         ASSERT_GT(QDir().entryList({"a.7z.*"}).size(), 1400);
         Reading reading("a.7z.001", "secret");
         EXPECT_TRUE(reading.extractsCleanly());
         EXPECT_EQ(readFile("out/t/noise"), readFile("t/noise"));
+
+        // Nor does any limit bound a set, since a volume is open only while it is read: far fewer descriptors
+        // than volumes, for the soft limit and the hard one alike.
+        EXPECT_EQ(shell("ulimit -n 64 && env -u QT_QPA_PLATFORM '" + programPath("archive-driver") +
+                        "' extract --password-stdin a.7z.001 low <<< secret 2>&1"),
+                  "low/t\n");
+        EXPECT_EQ(readFile("low/t/noise"), readFile("t/noise"));
+    }
+}
+
+TEST(Volumes, AVolumeReplacedAfterTheSetWasFoundIsNotReadAsIt)
+{
+    writeFile("t/first", randomBytes(100'000));
+    writeFile("t/second", randomBytes(100'000, 2));
+    // Both roads: libarchive reads the first set, and 7zz the one with encrypted names. 7zz opens the volumes by
+    // their names, and only Landlock keeps it from another file.
+    QStringList roads = {""};
+    if (decoderConfinement() == Confinement::Whole)
+        roads << "-psecret -mhe";
+    for (const QString &options : roads) {
+        SCOPED_TRACE(options.toStdString());
+        shell("rm -rf a.7z.* out; 7zz a -mx=0 -v64k " + options + " a.7z t >/dev/null");
+        Reading reading("a.7z.001", "secret");
+        ASSERT_EQ(reading.list(), Success);
+        // Another file of the same size, where a volume was.
+        shell("head -c $(stat -c %s a.7z.002) /dev/zero >other; mv other a.7z.002");
+        EXPECT_EQ(reading.extract(), InputError);
+        EXPECT_THAT(reading.failed, IsEmpty());
     }
 }
 
