@@ -1,5 +1,6 @@
 #include "preferences/PreferenceList.h"
 
+#include "platform/ShownName.h"
 #include "platform/widgets/Colors.h"
 
 #include <QPainter>
@@ -18,7 +19,16 @@ void PreferenceList::setTexts(const QStringList &texts)
         return;
     m_texts = texts;
     clear();
-    addItems(texts);
+    for (const QString &text : texts) {
+        auto *item = new QListWidgetItem(shownName(text), this);
+        item->setData(Qt::UserRole, text);
+    }
+}
+
+QString PreferenceList::selectedText() const
+{
+    const QList<QListWidgetItem *> selection = selectedItems();
+    return selection.isEmpty() ? QString() : selection.first()->data(Qt::UserRole).toString();
 }
 
 void PreferenceList::paintEvent(QPaintEvent *event)

@@ -12,8 +12,10 @@ class PreferenceList : public QListWidget
 public:
     PreferenceList(TextKey placeholder, int visibleRows);
 
-    /// Keeps the selection when nothing has changed.
+    /// Keeps the selection when nothing has changed. A text shows with its invisible characters as escapes.
     void setTexts(const QStringList &texts);
+    /// The text of the first row selected, as it was given; empty where none is.
+    QString selectedText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -101,10 +101,10 @@ void PreferencePermissionVC::toggleHomeFolderAccess()
 
 void PreferencePermissionVC::toggleExternalVolumeAccess()
 {
-    const QList<QListWidgetItem *> selection = m_volumeTableView->selectedItems();
-    if (selection.isEmpty())
+    const QString selected = m_volumeTableView->selectedText();
+    if (selected.isEmpty())
         return requestGrant(externalVolumeFolder(), QNBookMarkCacher::isOnExternalVolume);
-    QNBookMarkCacher::shared().removeBookMark(selection.first()->text());
+    QNBookMarkCacher::shared().removeBookMark(selected);
     showGrants();
 }
 

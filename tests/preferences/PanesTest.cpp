@@ -1,5 +1,6 @@
 #include "Common/grants/QNBookMarkCacher.h"
 #include "Common/notifications/NotificationCenter.h"
+#include "Common/settings/QNDefaults.h"
 #include "Common/shared/SharedSuite.h"
 #include "tests/preferences/PreferencesWindow.h"
 #include "tests/support/Desktop.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -263,6 +265,21 @@ TEST(PermissionPane, ListsAndRemovesVolumesAndIgnoresOtherFolders)
     clickButton(window, "PreferencePermissionVC.disableExternalVolumeBtn"_key);
     EXPECT_EQ(list.count(), 0);
     EXPECT_FALSE(isGranted("/mnt"));
+}
+
+TEST(PermissionPane, ShowsInvisibleCharactersOfAVolumeAsEscapesAndRemovesTheVolumeItself)
+{
+    const QString volume = u"/media/me/Disk\u0001\u202Eone"_qs;
+    QNDefaults::set(Settings::bookMarks, QJsonObject{{volume, ""}});
+    forgetGrants();
+    PreferencesWindow window(Tab::Permission);
+    auto &list = *window.findChild<QListWidget *>();
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.item(0)->text(), "/media/me/Disk<U+0001><U+202E>one");
+
+    list.item(0)->setSelected(true);
+    clickButton(window, "PreferencePermissionVC.disableExternalVolumeBtn"_key);
+    EXPECT_THAT(QNBookMarkCacher::shared().currentBookMarks().keys(), IsEmpty());
 }
 
 TEST(PermissionPane, AnUncheckedMenuEntryIsStoredAsHidden)

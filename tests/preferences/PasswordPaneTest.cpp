@@ -103,15 +103,16 @@ TEST(PasswordPane, AddsNotesAsTypedButNoBlanksOrRepeatsAndDeletesTheSelectedOnes
         tab.addNote(typed);
     ASSERT_TRUE(tab.comesToList({"one", " one", "two"}));
 
-    QNPasswordManager::shared().addPasswordNote("from an extraction");
+    // An invisible character shows as an escape, and the note keeps it.
+    QNPasswordManager::shared().addPasswordNote("from an\textraction");
     emit NotificationCenter::shared().SavedNewPasswordToNoteNotification();
-    ASSERT_TRUE(tab.comesToList({"one", " one", "two", "from an extraction"}));
+    ASSERT_TRUE(tab.comesToList({"one", " one", "two", "from an<U+0009>extraction"}));
 
     tab.list.item(0)->setSelected(true);
     tab.list.item(2)->setSelected(true);
     clickButton(tab, "PreferencePasswordVC.Delete"_key);
-    ASSERT_TRUE(tab.comesToList({" one", "from an extraction"}));
-    EXPECT_THAT(QNPasswordManager::shared().retrievePasswordNotes(), ElementsAre(" one", "from an extraction"));
+    ASSERT_TRUE(tab.comesToList({" one", "from an<U+0009>extraction"}));
+    EXPECT_THAT(QNPasswordManager::shared().retrievePasswordNotes(), ElementsAre(" one", "from an\textraction"));
 }
 
 TEST(PasswordPane, LeavesALockedKeyringAloneUntilAPasswordIsEnteredAndThenSaysThatItCannotBeKept)
