@@ -167,9 +167,13 @@ bool allowPaths(landlock::Ruleset &ruleset, const Allowance &allowance)
     if (allowance.hasArchive)
         isAllowed = isAllowed && ruleset.allow(3, ReadFile);
     // Each file is let go of once its rule is made, so that a set of any size fits.
-    for (std::uint32_t index = 1; isAllowed && index <= allowance.laterFiles; ++index) {
-        if (const Descriptor file = allowance.laterFile ? allowance.laterFile(index) : Descriptor(); file)
-            isAllowed = ruleset.allow(file.get(), ReadFile);
+    for (std::uint32_t index = 1; isAllowed && allowance.askForLater && index <= allowance.laterFiles;) {
+        const std::vector<Descriptor> files = allowance.askForLater(index, allowance.laterFiles - index + 1);
+        if (files.empty())
+            return false;
+        for (const Descriptor &file : files)
+            isAllowed = isAllowed && (!file || ruleset.allow(file.get(), ReadFile));
+        index += std::uint32_t(files.size());
     }
     return isAllowed;
 }

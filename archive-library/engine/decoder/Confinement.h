@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -22,8 +23,9 @@ struct Allowance
     /// The file of the one program that may still be started, in place of this one. It may then read its libraries
     /// and the archive's files by their names, and nothing else.
     std::optional<int> program;
-    /// For a program, its later files, which are asked for before it starts; none for one that could not be opened.
-    std::function<Descriptor(std::uint32_t index)> laterFile;
+    /// For a program, its later files, which are asked for before it starts, as many at a time as come from the
+    /// index `first` on; none for one that could not be opened.
+    std::function<std::vector<Descriptor>(std::uint32_t first, std::uint32_t count)> askForLater;
 };
 
 /// Takes from this process, for good, what decoding does not need: the user's session and terminal, privileges,

@@ -289,8 +289,10 @@ int decode()
         const DecoderRequest request = DecoderRequest::decoded(readAllOf(STDIN_FILENO));
         constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress", "probes"};
         const std::vector<std::string> names = {nameOfDescriptor(3), taskNames[request.task]};
-        const Source source = Source::served(Descriptor(3), request.lead, request.laterSizes,
-                                             [](size_t index) { return askForFile(4, std::uint32_t(index)); });
+        const Source source =
+            Source::served(Descriptor(3), request.lead, request.laterSizes, [](size_t first, size_t count) {
+                return askForFiles(4, std::uint32_t(first), std::uint32_t(count));
+            });
         const Compressor *compressor =
             request.compressor == DecoderRequest::noCompressor ? nullptr : compressorAt(request.compressor);
         if (request.compressor != DecoderRequest::noCompressor && !compressor)
@@ -351,7 +353,9 @@ int run(int count, char **arguments)
             return 127;
         allowance.hasArchive = files > 0;
         allowance.laterFiles = files > 1 ? std::uint32_t(files - 1) : 0;
-        allowance.laterFile = [](std::uint32_t index) { return askForFile(4, index); };
+        allowance.askForLater = [](std::uint32_t first, std::uint32_t count) {
+            return askForFiles(4, first, std::min(count, mostFilesAtOnce));
+        };
         count -= 2;
         arguments += 2;
     }

@@ -143,16 +143,21 @@ Descriptor Source::openVolume(size_t index) const
         Descriptor first(fcntl(m_first->get(), F_DUPFD_CLOEXEC, 0));
         return first ? std::move(first) : throw Failure{InputError};
     }
-    Descriptor volume = m_ask ? m_ask(index) : openForReading(m_files[index]);
-    if (!volume)
-        throw Failure{InputError};
+    std::vector<Descriptor> asked = m_ask ? m_ask(index, 1) : std::vector<Descriptor>{};
+    Descriptor volume =
+        m_ask ? (asked.size() == 1 ? std::move(asked.front()) : Descriptor()) : openForReading(m_files[index]);
+    return isAsMeasured(index, volume) ? std::move(volume) : throw Failure{InputError};
+}
+
+bool Source::isAsMeasured(size_t volume, const Descriptor &file) const
+{
+    struct stat status = {};
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
     // The other side of a process knows the size only; this side checked the file before it passed it on.
-    const struct stat status = statusOfFile(volume);
-    const Identity &measured = m_identities[index];
-    if (std::uint64_t(status.st_size) != measured.size ||
-        (!m_ask && (status.st_dev != measured.device || status.st_ino != measured.node)))
-        throw Failure{InputError};
-    return volume;
+    const Identity &measured = m_identities[volume];
+    return std::uint64_t(status.st_size) == measured.size &&
+           (m_ask || (status.st_dev == measured.device && status.st_ino == measured.node));
 }
 
 std::vector<std::uint64_t> Source::laterSizes() const
@@ -163,8 +168,7 @@ std::vector<std::uint64_t> Source::laterSizes() const
     return sizes;
 }
 
-Source Source::served(Descriptor first, std::uint64_t lead, const std::vector<std::uint64_t> &laterSizes,
-                      std::function<Descriptor(size_t index)> ask)
+Source Source::served(Descriptor first, std::uint64_t lead, const std::vector<std::uint64_t> &laterSizes, Asking ask)
 {
     const int number = first.get();
     Source source("/proc/self/fd/" + std::to_string(number), std::move(first));
@@ -185,15 +189,34 @@ std::shared_ptr<const Descriptor> Source::openLater(size_t volume) const
 {
     const std::lock_guard turn(m_open->turn);
     auto &recent = m_open->recent;
+    const auto isOpen = [&](size_t index) {
+        return std::ranges::find(recent, index, &OpenVolumes::Volume::index) != recent.end();
+    };
     if (const auto found = std::ranges::find(recent, volume, &OpenVolumes::Volume::index); found != recent.end()) {
         std::rotate(recent.begin(), found, found + 1);
         return recent.front().file;
     }
-    auto opened = std::make_shared<const Descriptor>(openVolume(volume));
-    if (recent.size() == keptOpen)
-        recent.pop_back();
-    recent.insert(recent.begin(), {volume, opened});
-    return opened;
+    if (!m_ask) {
+        auto opened = std::make_shared<const Descriptor>(openVolume(volume));
+        if (recent.size() == keptOpen)
+            recent.pop_back();
+        recent.insert(recent.begin(), {volume, opened});
+        return opened;
+    }
+    // Each question waits for the other process, so the volumes that a reader most likely comes to next come
+    // along with the one that it needs.
+    const size_t count = std::min(keptOpen, m_files.size() - volume);
+    std::vector<Descriptor> asked = m_ask(volume, count);
+    if (asked.size() != count || !isAsMeasured(volume, asked.front()))
+        throw Failure{InputError};
+    for (size_t i = count; i-- > 0;) {
+        if (i > 0 && (isOpen(volume + i) || !isAsMeasured(volume + i, asked[i])))
+            continue;
+        if (recent.size() == keptOpen)
+            recent.pop_back();
+        recent.insert(recent.begin(), {volume + i, std::make_shared<const Descriptor>(std::move(asked[i]))});
+    }
+    return recent.front().file;
 }
 
 Source Source::after(std::uint64_t count) const

@@ -36,10 +36,12 @@ public:
     std::uint64_t lead() const { return m_lead; }
     /// Of every volume but the first, as another process is to find them.
     std::vector<std::uint64_t> laterSizes() const;
+    /// Opens `count` volumes from the index `first` on at one question, with none for one that could not be opened.
+    using Asking = std::function<std::vector<Descriptor>(size_t first, size_t count)>;
     /// The same source on the other side, from its first volume and the sizes of the others, which it asks for by
     /// their index when it reads them. The volumes are named by their numbers.
     static Source served(Descriptor first, std::uint64_t lead, const std::vector<std::uint64_t> &laterSizes,
-                         std::function<Descriptor(size_t index)> ask);
+                         Asking ask);
 
     const std::vector<std::filesystem::path> &files() const { return m_files; }
     std::uint64_t size() const { return m_starts.back(); }
@@ -65,13 +67,14 @@ private:
     Source(const std::filesystem::path &file, Descriptor descriptor);
 
     std::shared_ptr<const Descriptor> openLater(size_t volume) const;
+    bool isAsMeasured(size_t volume, const Descriptor &file) const;
 
     /// Only the first volume stays open, and a few that were read last: a set may have more volumes than a process
     /// has descriptors.
     std::shared_ptr<const Descriptor> m_first;
     std::shared_ptr<OpenVolumes> m_open;
     /// Where the volumes come from another process.
-    std::function<Descriptor(size_t index)> m_ask;
+    Asking m_ask;
     std::vector<std::filesystem::path> m_files;
     std::vector<Identity> m_identities;
     /// Of every volume, and last the end.

@@ -185,7 +185,7 @@ std::string_view ChildProcess::next()
         if (poll(waits, 2, pollIntervalMs) <= 0)
             continue;
         // Questions are answered before output is taken, since the child may wait for an answer.
-        if (waits[1].revents != 0 && !answerForFile(m_questions.get(), m_serve))
+        if (waits[1].revents != 0 && !answerForFiles(m_questions.get(), m_serve))
             m_questions.close();
         if (waits[0].revents != 0)
             break;

@@ -59,61 +59,84 @@ std::string messageHeader(MessageKind kind, std::uint32_t length)
     return header;
 }
 
-Descriptor askForFile(int socket, std::uint32_t index)
+std::vector<Descriptor> askForFiles(int socket, std::uint32_t first, std::uint32_t count)
 {
+    std::vector<Descriptor> files(count);
+    if (count == 0 || count > mostFilesAtOnce)
+        return files;
     std::string question;
-    appendNumber(question, index, 4);
+    appendNumber(question, first, 4);
+    appendNumber(question, count, 4);
     // A write, which the confined child may make anyway.
     if (TEMP_FAILURE_RETRY(write(socket, question.data(), question.size())) != ssize_t(question.size()))
-        return Descriptor();
-    char answer = 0;
-    iovec part{&answer, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        return files;
+    char present[mostFilesAtOnce] = {};
+    iovec part{present, count};
+    alignas(cmsghdr) char control[CMSG_SPACE(mostFilesAtOnce * sizeof(int))] = {};
     msghdr message{.msg_iov = &part, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
-    if (TEMP_FAILURE_RETRY(recvmsg(socket, &message, MSG_CMSG_CLOEXEC)) != 1)
-        return Descriptor();
-    const cmsghdr *header = CMSG_FIRSTHDR(&message);
-    if (!header || header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS ||
-        header->cmsg_len != CMSG_LEN(sizeof(int)))
-        return Descriptor();
-    int file = -1;
-    std::memcpy(&file, CMSG_DATA(header), sizeof file);
-    Descriptor received(file);
-    return answer == 1 && !(message.msg_flags & MSG_CTRUNC) ? std::move(received) : Descriptor();
+    const ssize_t size = TEMP_FAILURE_RETRY(recvmsg(socket, &message, MSG_CMSG_CLOEXEC));
+    std::vector<Descriptor> received;
+    for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
+            continue;
+        for (size_t i = 0; i < (header->cmsg_len - CMSG_LEN(0)) / sizeof(int); ++i) {
+            int number = -1;
+            std::memcpy(&number, CMSG_DATA(header) + i * sizeof(int), sizeof number);
+            received.emplace_back(number);
+        }
+    }
+    if (size != ssize_t(count) || (message.msg_flags & (MSG_CTRUNC | MSG_TRUNC)) ||
+        std::ssize(received) != std::count(present, present + count, 1))
+        return files;
+    auto next = received.begin();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (present[i] == 1)
+            files[i] = std::move(*next++);
+    }
+    return files;
 }
 
-bool answerForFile(int socket, const std::function<Descriptor(std::uint32_t index)> &open)
+bool answerForFiles(int socket, const std::function<Descriptor(std::uint32_t index)> &open)
 {
-    char question[5];
+    char question[9];
     const ssize_t size = TEMP_FAILURE_RETRY(recv(socket, question, sizeof question, MSG_DONTWAIT));
     if (size < 0 && errno == EAGAIN)
         return true;
-    if (size != 4)
+    if (size != 8)
         return false;
-    std::uint32_t index = 0;
-    for (int i = 3; i >= 0; --i)
-        index = index << 8 | std::uint8_t(question[i]);
-    Descriptor file;
-    try {
-        file = open(index);
-    } catch (const Failure &) {
-        // Told as a file that is not there.
+    Fields fields(std::string_view(question, 8));
+    const std::uint32_t first = fields.u32();
+    const std::uint32_t count = fields.u32();
+    if (count == 0 || count > mostFilesAtOnce)
+        return false;
+    std::vector<Descriptor> files;
+    char present[mostFilesAtOnce] = {};
+    for (std::uint32_t i = 0; i < count; ++i) {
+        try {
+            if (Descriptor file = open(first + i); file) {
+                files.push_back(std::move(file));
+                present[i] = 1;
+            }
+        } catch (const Failure &) {
+            // Told as a file that is not there.
+        }
     }
-    char answer = file ? 1 : 0;
-    iovec part{&answer, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    iovec part{present, count};
+    alignas(cmsghdr) char control[CMSG_SPACE(mostFilesAtOnce * sizeof(int))] = {};
     msghdr message{.msg_iov = &part, .msg_iovlen = 1};
-    if (file) {
+    if (!files.empty()) {
         message.msg_control = control;
-        message.msg_controllen = sizeof control;
+        message.msg_controllen = CMSG_SPACE(files.size() * sizeof(int));
         cmsghdr *header = CMSG_FIRSTHDR(&message);
         header->cmsg_level = SOL_SOCKET;
         header->cmsg_type = SCM_RIGHTS;
-        header->cmsg_len = CMSG_LEN(sizeof(int));
-        const int number = file.get();
-        std::memcpy(CMSG_DATA(header), &number, sizeof number);
+        header->cmsg_len = CMSG_LEN(files.size() * sizeof(int));
+        for (size_t i = 0; i < files.size(); ++i) {
+            const int number = files[i].get();
+            std::memcpy(CMSG_DATA(header) + i * sizeof(int), &number, sizeof number);
+        }
     }
-    return TEMP_FAILURE_RETRY(sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT)) == 1;
+    return TEMP_FAILURE_RETRY(sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT)) == ssize_t(count);
 }
 
 std::string DecoderRequest::encoded() const

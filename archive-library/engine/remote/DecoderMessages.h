@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What passes between the program and a decoder child. The child may be under an attacker's control, so the
 // program takes nothing from it on trust: every message is checked for its shape, and its items are items from an
@@ -70,12 +71,16 @@ void appendNumber(std::string &bytes, std::uint64_t value, size_t width);
 void appendFraction(std::string &bytes, double fraction);
 double fractionFrom(Fields &fields);
 
-/// A child asks for a file on its socket by the file's index, four bytes, and gets back one byte, which is 1 where
-/// the file came with it, open for reading. A set's volumes come this way, so that a set of any size can be read
-/// with few descriptors. None where the program could not open it.
-Descriptor askForFile(int socket, std::uint32_t index);
+/// The most files that one answer holds, which both sides have open at once.
+constexpr std::uint32_t mostFilesAtOnce = 16;
+
+/// A child asks for files on its socket by the index of the first and their count, four bytes each, and gets back
+/// a byte for each, 1 where the file came with the answer, open for reading. A set's volumes come this way, so
+/// that a set of any size can be read with few descriptors. None for a file that the program could not open, and
+/// for all where the answer was not whole.
+std::vector<Descriptor> askForFiles(int socket, std::uint32_t first, std::uint32_t count);
 /// The program's side: answers one question that is waiting. False where the child has gone, or asked out of form.
-bool answerForFile(int socket, const std::function<Descriptor(std::uint32_t index)> &open);
+bool answerForFiles(int socket, const std::function<Descriptor(std::uint32_t index)> &open);
 
 std::string encodedItem(const Item &item);
 Item decodedItem(Fields &fields);

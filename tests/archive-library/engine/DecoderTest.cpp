@@ -2,6 +2,7 @@
 #include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/io/Input.h"
 #include "archive-library/engine/remote/ChildProcess.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/remote/RemoteDecoding.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"
@@ -20,8 +21,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <termios.h>
@@ -47,6 +50,49 @@ void declareLargestDictionary(const QString &path)
 }
 
 } // namespace
+
+TEST(Decoder, GetsTheVolumesThatItAsksForAndAQuestionOutOfFormEndsTheAnswers)
+{
+    writeFile("first", "1");
+    writeFile("third", "333");
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
+    const Descriptor program(ends[0]);
+    const Descriptor child(ends[1]);
+    const auto open = [](std::uint32_t index) {
+        if (index == 1)
+            throw Failure{InputError};
+        return Descriptor(::open(index == 0 ? "first" : "third", O_RDONLY | O_CLOEXEC));
+    };
+    const auto answer = [&] {
+        pollfd question{program.get(), POLLIN, 0};
+        EXPECT_EQ(poll(&question, 1, -1), 1);
+        return answerForFiles(program.get(), open);
+    };
+    const auto sizeOf = [](const Descriptor &file) {
+        struct stat status = {};
+        return fstat(file.get(), &status) == 0 ? status.st_size : -1;
+    };
+
+    auto asked = std::async(std::launch::async, [&] { return askForFiles(child.get(), 0, 3); });
+    EXPECT_TRUE(answer());
+    const std::vector<Descriptor> files = asked.get();
+    ASSERT_EQ(files.size(), 3U);
+    EXPECT_EQ(sizeOf(files[0]), 1);
+    EXPECT_FALSE(files[1]) << "the one that could not be opened";
+    EXPECT_EQ(sizeOf(files[2]), 3);
+
+    const auto question = [](std::uint32_t first, std::uint32_t count) {
+        std::string bytes;
+        appendNumber(bytes, first, 4);
+        appendNumber(bytes, count, 4);
+        return bytes;
+    };
+    for (const std::string &wrong : {std::string(5, '\0'), question(0, 0), question(0, mostFilesAtOnce + 1)}) {
+        ASSERT_EQ(write(child.get(), wrong.data(), wrong.size()), ssize_t(wrong.size()));
+        EXPECT_FALSE(answer()) << wrong.size();
+    }
+}
 
 TEST(Decoder, AStopEndsADecoderThatNeverComesBack)
 {
