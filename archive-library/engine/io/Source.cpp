@@ -143,9 +143,11 @@ Descriptor Source::openVolume(size_t index) const
         Descriptor first(fcntl(m_first->get(), F_DUPFD_CLOEXEC, 0));
         return first ? std::move(first) : throw Failure{InputError};
     }
-    std::vector<Descriptor> asked = m_ask ? m_ask(index, 1) : std::vector<Descriptor>{};
-    Descriptor volume =
-        m_ask ? (asked.size() == 1 ? std::move(asked.front()) : Descriptor()) : openForReading(m_files[index]);
+    Descriptor volume;
+    if (!m_ask)
+        volume = openForReading(m_files[index]);
+    else if (std::vector<Descriptor> asked = m_ask(index, 1); asked.size() == 1)
+        volume = std::move(asked.front());
     return isAsMeasured(index, volume) ? std::move(volume) : throw Failure{InputError};
 }
 
@@ -189,32 +191,27 @@ std::shared_ptr<const Descriptor> Source::openLater(size_t volume) const
 {
     const std::lock_guard turn(m_open->turn);
     auto &recent = m_open->recent;
-    const auto isOpen = [&](size_t index) {
-        return std::ranges::find(recent, index, &OpenVolumes::Volume::index) != recent.end();
+    const auto find = [&](size_t index) { return std::ranges::find(recent, index, &OpenVolumes::Volume::index); };
+    const auto keep = [&](size_t index, Descriptor file) {
+        if (recent.size() == keptOpen)
+            recent.pop_back();
+        recent.insert(recent.begin(), {index, std::make_shared<const Descriptor>(std::move(file))});
     };
-    if (const auto found = std::ranges::find(recent, volume, &OpenVolumes::Volume::index); found != recent.end()) {
+    if (const auto found = find(volume); found != recent.end()) {
         std::rotate(recent.begin(), found, found + 1);
-        return recent.front().file;
-    }
-    if (!m_ask) {
-        auto opened = std::make_shared<const Descriptor>(openVolume(volume));
-        if (recent.size() == keptOpen)
-            recent.pop_back();
-        recent.insert(recent.begin(), {volume, opened});
-        return opened;
-    }
-    // Each question waits for the other process, so the volumes that a reader most likely comes to next come
-    // along with the one that it needs.
-    const size_t count = std::min(keptOpen, m_files.size() - volume);
-    std::vector<Descriptor> asked = m_ask(volume, count);
-    if (asked.size() != count || !isAsMeasured(volume, asked.front()))
-        throw Failure{InputError};
-    for (size_t i = count; i-- > 0;) {
-        if (i > 0 && (isOpen(volume + i) || !isAsMeasured(volume + i, asked[i])))
-            continue;
-        if (recent.size() == keptOpen)
-            recent.pop_back();
-        recent.insert(recent.begin(), {volume + i, std::make_shared<const Descriptor>(std::move(asked[i]))});
+    } else if (!m_ask) {
+        keep(volume, openVolume(volume));
+    } else {
+        // Each question waits for the other process, so the volumes that a reader most likely comes to next come
+        // along with the one that it needs, which is kept last and so comes first.
+        const size_t count = std::min(keptOpen, m_files.size() - volume);
+        std::vector<Descriptor> asked = m_ask(volume, count);
+        if (asked.size() != count || !isAsMeasured(volume, asked.front()))
+            throw Failure{InputError};
+        for (size_t i = count; i-- > 0;) {
+            if (i == 0 || (find(volume + i) == recent.end() && isAsMeasured(volume + i, asked[i])))
+                keep(volume + i, std::move(asked[i]));
+        }
     }
     return recent.front().file;
 }
