@@ -42,16 +42,16 @@ public:
                                                : std::filesystem::absolute(isSplitZip ? files.back() : files.front());
         command.insert(command.begin(), "7zz");
         command.insert(command.end(), {type, "-spd", "--", name});
-        // One at a time, so that no number of volumes takes as many descriptors at once: the set, then what
-        // follows it by name, which the program opens as it looks for the end.
-        const Source set = archive.source;
-        const std::vector<std::filesystem::path> after = namedAfterTheSet(set);
+        // A few at a time, so that no number of volumes takes as many descriptors at once: the set, then what
+        // follows it by name, which the program opens as it looks for the end. The server keeps copies, since it
+        // lives as long as the child.
+        std::vector<std::filesystem::path> after = namedAfterTheSet(archive.source);
         const auto fileCount = std::uint32_t(files.size() + after.size());
         std::vector<Descriptor> first;
-        first.push_back(set.openVolume(0));
+        first.push_back(archive.source.openVolume(0));
         ChildProcess::FileServer serve;
         if (fileCount > 1)
-            serve = [set, after, lost = m_hasLostAVolume](std::uint32_t index) {
+            serve = [set = archive.source, after = std::move(after), lost = m_hasLostAVolume](std::uint32_t index) {
                 if (index < set.files().size()) {
                     try {
                         return set.openVolume(index);
