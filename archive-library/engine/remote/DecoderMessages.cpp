@@ -75,6 +75,8 @@ std::vector<Descriptor> askForFiles(int socket, std::uint32_t first, std::uint32
     alignas(cmsghdr) char control[CMSG_SPACE(mostFilesAtOnce * sizeof(int))] = {};
     msghdr message{.msg_iov = &part, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
     const ssize_t size = TEMP_FAILURE_RETRY(recvmsg(socket, &message, MSG_CMSG_CLOEXEC));
+    if (size < 0)
+        return files;
     std::vector<Descriptor> received;
     for (cmsghdr *header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
         if (header->cmsg_level != SOL_SOCKET || header->cmsg_type != SCM_RIGHTS)
