@@ -99,15 +99,14 @@ bool dieWithTheParent()
     return signal != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
 }
 
-/// The descriptor where later files are asked for.
-constexpr int questions = 4;
-
 /// Keeps the program at a descriptor number above the limit, which no descriptor opened from now on can have; it
 /// closes when the program starts. Every descriptor but the standard ones, the archive, the socket for the later
 /// files and that one is closed.
 bool keepOnlyArranged(const Allowance &allowance)
 {
-    const unsigned firstFree = allowance.laterFiles > 0 ? questions + 1 : allowance.hasArchive ? 4 : 3;
+    const unsigned firstFree = allowance.laterFiles > 0 ? questionDescriptor + 1
+                               : allowance.hasArchive   ? archiveDescriptor + 1
+                                                        : archiveDescriptor;
     if (!allowance.program)
         return syscall(SYS_close_range, firstFree, ~0U, 0) == 0;
     rlimit files{};
@@ -165,7 +164,7 @@ bool allowPaths(landlock::Ruleset &ruleset, const Allowance &allowance)
                              "/sys/devices/system/cpu/online"})
         isAllowed = isAllowed && ruleset.allow(file, ReadFile);
     if (allowance.hasArchive)
-        isAllowed = isAllowed && ruleset.allow(3, ReadFile);
+        isAllowed = isAllowed && ruleset.allow(archiveDescriptor, ReadFile);
     // Each file is let go of once its rule is made, so that a set of any size fits.
     for (std::uint32_t index = 1; isAllowed && allowance.askForLater && index <= allowance.laterFiles;) {
         const std::vector<Descriptor> files = allowance.askForLater(index, allowance.laterFiles - index + 1);
@@ -314,7 +313,7 @@ bool loadFilter(const Allowance &allowance)
         filter.allow(call);
     // The answers to its questions for volumes, with a descriptor each.
     if (allowance.laterFiles > 0 && !allowance.program)
-        filter.allow({SCMP_SYS(recvmsg), {intIs(0, questions)}});
+        filter.allow({SCMP_SYS(recvmsg), {intIs(0, questionDescriptor)}});
     if (allowance.program) {
         for (const Call &call : startingCalls())
             filter.allow(call);
@@ -347,7 +346,7 @@ Confinement confine(const Allowance &allowance)
         return Confinement::Refused;
     // A program finds its files by their names.
     if (allowance.program && allowance.laterFiles > 0)
-        close(questions);
+        close(questionDescriptor);
     if (!loadFilter(allowance))
         return Confinement::Refused;
     return hasLandlock ? Confinement::Whole : Confinement::WithoutLandlock;

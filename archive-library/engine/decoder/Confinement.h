@@ -12,6 +12,10 @@ namespace engine {
 /// How far a confinement went. Each layer holds on its own; only Landlock may be missing, on a kernel without it.
 enum class Confinement { Whole = 0, Refused = 1, WithoutLandlock = 2 };
 
+/// Where a confined process finds the archive, or a set's first volume, and where it asks for the later files.
+constexpr int archiveDescriptor = 3;
+constexpr int questionDescriptor = 4;
+
 /// What a confined process keeps beyond decoding the descriptors that it was given.
 struct Allowance
 {

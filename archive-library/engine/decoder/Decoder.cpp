@@ -288,10 +288,10 @@ int decode()
     try {
         const DecoderRequest request = DecoderRequest::decoded(readAllOf(STDIN_FILENO));
         constexpr const char *taskNames[] = {"probe", "pass", "listing", "decompress", "probes"};
-        const std::vector<std::string> names = {nameOfDescriptor(3), taskNames[request.task]};
-        const Source source =
-            Source::served(Descriptor(3), request.lead, request.laterSizes, [](size_t first, size_t count) {
-                return askForFiles(4, std::uint32_t(first), std::uint32_t(count));
+        const std::vector<std::string> names = {nameOfDescriptor(archiveDescriptor), taskNames[request.task]};
+        const Source source = Source::served(
+            Descriptor(archiveDescriptor), request.lead, request.laterSizes, [](size_t first, size_t count) {
+                return askForFiles(questionDescriptor, std::uint32_t(first), std::uint32_t(count));
             });
         const Compressor *compressor =
             request.compressor == DecoderRequest::noCompressor ? nullptr : compressorAt(request.compressor);
@@ -354,7 +354,7 @@ int run(int count, char **arguments)
         allowance.hasArchive = files > 0;
         allowance.laterFiles = files > 1 ? std::uint32_t(files - 1) : 0;
         allowance.askForLater = [](std::uint32_t first, std::uint32_t count) {
-            return askForFiles(4, first, std::min(count, mostFilesAtOnce));
+            return askForFiles(questionDescriptor, first, std::min(count, mostFilesAtOnce));
         };
         count -= 2;
         arguments += 2;
@@ -367,7 +367,7 @@ int run(int count, char **arguments)
     allowance.program = program;
     std::vector<std::string> names(arguments, arguments + count);
     if (allowance.hasArchive)
-        names.push_back(nameOfDescriptor(3));
+        names.push_back(nameOfDescriptor(archiveDescriptor));
     if (confine(allowance) == Confinement::Refused)
         return 127;
     misbehaveIfAsked(names);

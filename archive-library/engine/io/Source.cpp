@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -48,12 +49,19 @@ Descriptor openForReading(const std::filesystem::path &file)
     return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 }
 
-struct stat statusOfFile(const Descriptor &file)
+/// None unless the descriptor is open on a regular file.
+std::optional<struct stat> statusOfRegularFile(const Descriptor &file)
 {
     struct stat status = {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw Failure{InputError};
+    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
     return status;
+}
+
+struct stat statusOfFile(const Descriptor &file)
+{
+    const std::optional<struct stat> status = statusOfRegularFile(file);
+    return status ? *status : throw Failure{InputError};
 }
 
 /// Enough for a reader that goes back and forth between a few volumes, as to a directory at the end.
@@ -153,13 +161,11 @@ Descriptor Source::openVolume(size_t index) const
 
 bool Source::isAsMeasured(size_t volume, const Descriptor &file) const
 {
-    struct stat status = {};
-    if (!file || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+    const std::optional<struct stat> status = statusOfRegularFile(file);
     // The other side of a process knows the size only; this side checked the file before it passed it on.
     const Identity &measured = m_identities[volume];
-    return std::uint64_t(status.st_size) == measured.size &&
-           (m_ask || (status.st_dev == measured.device && status.st_ino == measured.node));
+    return status && std::uint64_t(status->st_size) == measured.size &&
+           (m_ask || (status->st_dev == measured.device && status->st_ino == measured.node));
 }
 
 std::vector<std::uint64_t> Source::laterSizes() const
