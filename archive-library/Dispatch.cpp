@@ -47,7 +47,8 @@ void prepareForTheFirstJob()
                 qCWarning(archiveLog, "The kernel refused the decoders' confinement, so archives that only they read "
                                       "cannot be opened");
             else if (confinement == Confinement::WithoutLandlock)
-                qCInfo(archiveLog, "The kernel has no Landlock; the decoders are confined without it");
+                qCInfo(archiveLog, "The kernel has no Landlock; the decoders are confined without it, and 7zz "
+                                   "may read any file that the user can");
         }).detach();
     });
 }

@@ -98,3 +98,19 @@ DecoderFault::~DecoderFault()
 {
     unsetenv("VELMO_DECODER_FAULT");
 }
+
+LandlockCap::LandlockCap(int most)
+{
+    if (most > 0)
+        setenv("VELMO_LANDLOCK_ABI", std::to_string(most).c_str(), 1);
+}
+
+LandlockCap::~LandlockCap()
+{
+    unsetenv("VELMO_LANDLOCK_ABI");
+}
+
+std::string nameOfLandlockCap(const testing::TestParamInfo<int> &cap)
+{
+    return cap.param > 0 ? "Landlock" + std::to_string(cap.param) : "KernelsLandlock";
+}

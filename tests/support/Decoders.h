@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 #include <sys/types.h>
@@ -30,4 +33,23 @@ class DecoderFault
 public:
     explicit DecoderFault(const std::string &fault);
     ~DecoderFault();
+};
+
+/// Has decoder children apply Landlock of at most this version, as an older kernel has it; 0 leaves the kernel's.
+class LandlockCap
+{
+public:
+    explicit LandlockCap(int most);
+    ~LandlockCap();
+};
+
+/// The versions that tests hold the confinement at: the kernel's, and those of older kernels, whose rulesets handle
+/// fewer rights: links and renames into other folders from 2 on, truncation from 3.
+inline constexpr int landlockCaps[] = {0, 1, 2, 3};
+std::string nameOfLandlockCap(const testing::TestParamInfo<int> &cap);
+
+/// A test that runs once under each of the caps.
+class UnderEachLandlockCap : public testing::TestWithParam<int>
+{
+    LandlockCap m_cap{GetParam()};
 };

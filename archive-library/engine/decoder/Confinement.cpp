@@ -340,10 +340,15 @@ Confinement confine(const Allowance &allowance)
     // Pipes are no files, so this stops only writes that the other layers would already refuse.
     limit(RLIMIT_FSIZE, 0);
 
-    landlock::Ruleset ruleset;
-    const bool hasLandlock = ruleset.isAvailable();
-    if (hasLandlock && !(allowPaths(ruleset, allowance) && ruleset.restrict()))
-        return Confinement::Refused;
+    // Only a kernel without Landlock lets the other layers go on alone; one that has it and fails to apply it
+    // refuses, as for any other layer.
+    const int landlockVersion = landlock::version();
+    const bool hasLandlock = landlockVersion > 0;
+    if (hasLandlock) {
+        landlock::Ruleset ruleset(landlockVersion);
+        if (!ruleset.isMade() || !allowPaths(ruleset, allowance) || !ruleset.restrict())
+            return Confinement::Refused;
+    }
     // A program finds its files by their names.
     if (allowance.program && allowance.laterFiles > 0)
         close(questionDescriptor);

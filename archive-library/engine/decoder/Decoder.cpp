@@ -8,10 +8,12 @@
 //                                   the archive at descriptor 3 and N - 1 more files, asked for at 4, by their
 //                                   names
 //   velmo-decoder check             exits with 0 where every layer of the confinement holds, 2 where all but
-//                                   Landlock do, and 1 where decoding would be refused
+//                                   Landlock do, and 1 where decoding would be refused; prints the version of
+//                                   Landlock that it applies
 
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/decoder/Confinement.h"
+#include "archive-library/engine/decoder/Landlock.h"
 #include "archive-library/engine/decoder/LibArchiveReader.h"
 #include "archive-library/engine/formats/Compressors.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
@@ -385,7 +387,12 @@ int main(int count, char **arguments)
         return decode();
     if (task == "run")
         return run(count - 2, arguments + 2);
-    if (task == "check")
+    if (task == "check") {
+        // Before the confinement, which forbids asking and, where the output is a file, writing.
+        const std::string line = "landlock " + std::to_string(landlock::version()) + "\n";
+        if (write(STDOUT_FILENO, line.data(), line.size()) != ssize_t(line.size()))
+            return int(Confinement::Refused);
         return int(confine());
+    }
     return 127;
 }

@@ -1,5 +1,9 @@
 #include "archive-library/engine/decoder/Landlock.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -47,26 +51,30 @@ struct __attribute__((packed)) PathBeneath
 int version()
 {
     const long found = syscall(SYS_landlock_create_ruleset, nullptr, 0, askVersion);
-    return found > 0 ? int(found) : 0;
+    const int kernels = found > 0 ? int(found) : 0;
+    // Only ever lower: a test may not switch Landlock off, nor ask for what the kernel lacks.
+    const char *cap = std::getenv("VELMO_LANDLOCK_ABI");
+    const int most = cap ? std::atoi(cap) : 0;
+    return most > 0 ? std::min(kernels, most) : kernels;
 }
 
-Ruleset::Ruleset() : m_version(version())
+Ruleset::Ruleset(int version)
 {
-    if (m_version == 0)
+    if (version <= 0)
         return;
     RulesetAttributes attributes{.handledFileRights = firstFileRights};
     size_t size = sizeof attributes.handledFileRights;
-    if (m_version >= 2)
+    if (version >= 2)
         attributes.handledFileRights |= refer;
-    if (m_version >= 3)
+    if (version >= 3)
         attributes.handledFileRights |= truncate;
-    if (m_version >= 4) {
+    if (version >= 4) {
         attributes.handledNetworkRights = bindTcp | connectTcp;
         size = offsetof(RulesetAttributes, scoped);
     }
-    if (m_version >= 5)
+    if (version >= 5)
         attributes.handledFileRights |= deviceIoctl;
-    if (m_version >= 6) {
+    if (version >= 6) {
         attributes.scoped = abstractSockets | signals;
         size = sizeof attributes;
     }
@@ -94,7 +102,7 @@ bool Ruleset::allow(const std::filesystem::path &path, std::uint64_t access)
 {
     const int file = open(path.c_str(), O_PATH | O_CLOEXEC);
     if (file < 0)
-        return true;
+        return errno == ENOENT || errno == ENOTDIR;
     const bool isAllowed = allow(file, access);
     close(file);
     return isAllowed;

@@ -15,23 +15,25 @@ enum Access : std::uint64_t {
     ReadFolder = 1 << 3,
 };
 
-/// The kernel's version of Landlock; 0 where it has none, or has it switched off.
+/// The version of Landlock to use: the kernel's, or a lower one that `VELMO_LANDLOCK_ABI` names, so that tests can
+/// hold the confinement as an older kernel makes it. 0 where the kernel has none, or has it switched off.
 int version();
 
 class Ruleset
 {
 public:
-    /// Handles all that `version` knows of. Without Landlock, nothing is handled and `restrict` fails.
-    Ruleset();
+    /// Handles all that the version knows of. Where the kernel fails to make it, `restrict` fails too.
+    explicit Ruleset(int version);
     ~Ruleset();
     Ruleset(const Ruleset &) = delete;
     Ruleset &operator=(const Ruleset &) = delete;
 
-    bool isAvailable() const { return m_ruleset >= 0; }
+    bool isMade() const { return m_ruleset >= 0; }
 
     /// The file or folder open at `file`. False where the kernel refused the rule.
     bool allow(int file, std::uint64_t access);
     /// The same for a path, which need not exist: a missing one is no failure, since nothing can be reached there.
+    /// Any other failure to open it is.
     bool allow(const std::filesystem::path &path, std::uint64_t access);
 
     /// Applies the ruleset to this thread and what it starts, for good.
@@ -39,7 +41,6 @@ public:
 
 private:
     int m_ruleset = -1;
-    int m_version = 0;
 };
 
 } // namespace engine::landlock

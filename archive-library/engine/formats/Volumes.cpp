@@ -87,7 +87,7 @@ std::optional<Source> findNumberedSet(const Source &file, size_t width, const Op
         return std::nullopt;
     }
 
-    Source set(volume(1));
+    Source set(file, volume(1));
     const std::string head = set.read(0, 8);
     if (!startsLikeZip(head) && !startsLikeSevenZip(head))
         return std::nullopt;
@@ -126,9 +126,9 @@ std::optional<Source> findSplitZip(const Source &file, const Operation &operatio
         return std::nullopt;
 
     const Path last = isEarlier ? sibling(path, ".zip") : path;
-    const std::uint32_t count = precedingZipVolumes(Source(last)).value_or(0);
+    const std::uint32_t count = precedingZipVolumes(Source(file, last)).value_or(0);
     const auto volume = [&](size_t number) { return sibling(path, ".z" + padded(number, 2)); };
-    Source set(volume(1));
+    Source set(file, volume(1));
     while (set.files().size() < count) {
         operation.poll();
         set.append(volume(set.files().size() + 1));
@@ -194,9 +194,9 @@ RarSet findRarSet(const Source &file, const Operation &operation)
         return {file, given.checksums};
 
     const auto name = [&](size_t index) { return rarVolumeName(file.files().front(), given.hasPartNames, index); };
-    RarSet set{Source(name(0))};
+    RarSet set{Source(file, name(0))};
     for (size_t index = 0;; ++index) {
-        const RarVolume volume = readSupportedRar(Source(name(index)), operation);
+        const RarVolume volume = readSupportedRar(Source(file, name(index)), operation);
         if (!volume.isInSet || volume.number.value_or(index) != index || (index == 0 && volume.continuesEarlier))
             throw Failure{InputError};
         set.checksums.insert(set.checksums.end(), volume.checksums.begin(), volume.checksums.end());

@@ -43,10 +43,19 @@ Descriptor fileWithoutName(const std::filesystem::path &folder)
     return file;
 }
 
+// Opening a pipe would otherwise wait for a writer.
+constexpr int readingFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
 Descriptor openForReading(const std::filesystem::path &file)
 {
-    // Opening a pipe would otherwise wait for a writer.
-    return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    return Descriptor(open(file.c_str(), readingFlags));
+}
+
+/// Where the siblings of a file are looked for: the folder of its path as given, not of a link's target.
+Descriptor folderOf(const std::filesystem::path &file)
+{
+    const std::filesystem::path folder = file.parent_path();
+    return Descriptor(open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 /// None unless the descriptor is open on a regular file.
@@ -96,11 +105,16 @@ void setTemporaryFolder(std::function<std::filesystem::path()> folder)
     temporaryFolderOf = std::move(folder);
 }
 
-Source::Source(const std::filesystem::path &file) : Source(file, openForReading(file)) {}
+Source::Source(const std::filesystem::path &file) : Source(file, openForReading(file), folderOf(file)) {}
 
-Source::Source(const std::filesystem::path &file, Descriptor descriptor)
-    : m_first(std::make_shared<Descriptor>(std::move(descriptor))),
-      m_open(std::make_shared<OpenVolumes>()), m_files{file}
+Source::Source(const Source &chosen, const std::filesystem::path &sibling) : Source(sibling, chosen.openBeside(sibling))
+{
+    m_chosen = chosen.m_chosen;
+}
+
+Source::Source(const std::filesystem::path &file, Descriptor descriptor, Descriptor folder)
+    : m_first(std::make_shared<Descriptor>(std::move(descriptor))), m_open(std::make_shared<OpenVolumes>()),
+      m_chosen(std::make_shared<Chosen>(Chosen{file, m_first, std::move(folder)})), m_files{file}
 {
     const struct stat status = statusOfFile(*m_first);
     m_identities.push_back({status.st_dev, status.st_ino, std::uint64_t(status.st_size)});
@@ -153,7 +167,7 @@ Descriptor Source::openVolume(size_t index) const
     }
     Descriptor volume;
     if (!m_ask)
-        volume = openForReading(m_files[index]);
+        volume = openBeside(m_files[index]);
     else if (std::vector<Descriptor> asked = m_ask(index, 1); asked.size() == 1)
         volume = std::move(asked.front());
     return isAsMeasured(index, volume) ? std::move(volume) : throw Failure{InputError};
@@ -231,9 +245,20 @@ Source Source::after(std::uint64_t count) const
     return rest;
 }
 
+Descriptor Source::openBeside(const std::filesystem::path &file) const
+{
+    Descriptor opened;
+    if (file == m_chosen->path) {
+        opened = Descriptor(fcntl(m_chosen->file->get(), F_DUPFD_CLOEXEC, 0));
+    } else if (m_chosen->folder && file.parent_path() == m_chosen->path.parent_path()) {
+        opened = Descriptor(openat(m_chosen->folder.get(), file.filename().c_str(), readingFlags | O_NOFOLLOW));
+    }
+    return statusOfRegularFile(opened) ? std::move(opened) : Descriptor();
+}
+
 void Source::append(const std::filesystem::path &volume)
 {
-    const struct stat status = statusOfFile(openForReading(volume));
+    const struct stat status = statusOfFile(openBeside(volume));
     m_identities.push_back({status.st_dev, status.st_ino, std::uint64_t(status.st_size)});
     m_starts.push_back(size() + status.st_size);
     m_files.push_back(volume);

@@ -18,7 +18,11 @@ namespace engine {
 class Source
 {
 public:
+    /// The file that the user chose, which may be a link. The rest of its set must lie in the folder of this path,
+    /// where the link itself lies.
     explicit Source(const std::filesystem::path &file);
+    /// Another file of the chosen one's set, found by its name, opened as `append` opens it.
+    Source(const Source &chosen, const std::filesystem::path &sibling);
 
     /// Keeps the bytes in a file without a name in the temporary folder, for a format that cannot be read as a
     /// stream. Tells the delegate how much of the whole `fraction` says is done, and fails with `OutputError` before
@@ -28,7 +32,12 @@ public:
     /// The same file less its first bytes.
     Source after(std::uint64_t count) const;
 
+    /// A volume found by its name must be a regular file in the chosen file's folder, not reached through a link:
+    /// an archive could otherwise bring a link that has another file of the user's read as a volume. A link is as
+    /// a missing volume.
     void append(const std::filesystem::path &volume);
+    /// A file beside the chosen one, opened as the volumes are; none where that is not a regular file.
+    Descriptor openBeside(const std::filesystem::path &file) const;
 
     /// For another process: one volume opened, the same file that was measured, and how much of the first one lies
     /// before the archive.
@@ -63,8 +72,15 @@ private:
         std::uint64_t size = 0;
     };
     struct OpenVolumes;
+    /// The file that the user chose, and the folder where the rest of its set is looked for.
+    struct Chosen
+    {
+        std::filesystem::path path;
+        std::shared_ptr<const Descriptor> file;
+        Descriptor folder;
+    };
 
-    Source(const std::filesystem::path &file, Descriptor descriptor);
+    Source(const std::filesystem::path &file, Descriptor descriptor, Descriptor folder = Descriptor());
 
     std::shared_ptr<const Descriptor> openLater(size_t volume) const;
     bool isAsMeasured(size_t volume, const Descriptor &file) const;
@@ -73,6 +89,7 @@ private:
     /// has descriptors.
     std::shared_ptr<const Descriptor> m_first;
     std::shared_ptr<OpenVolumes> m_open;
+    std::shared_ptr<const Chosen> m_chosen;
     /// Where the volumes come from another process.
     Asking m_ask;
     std::vector<std::filesystem::path> m_files;

@@ -121,10 +121,13 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view in
     std::vector<char *> arguments(command.size() + 1);
     for (size_t i = 0; i < command.size(); ++i)
         arguments[i] = command[i].data();
-    // Names and times then read the same whatever the user's settings. Tests may ask the decoder to misbehave.
+    // Names and times then read the same whatever the user's settings. Tests may ask the decoder to misbehave, or
+    // to use an older version of Landlock.
     std::vector<std::string> variables = {"LC_ALL=C.UTF-8", "TZ=UTC"};
-    if (const char *fault = std::getenv("VELMO_DECODER_FAULT"))
-        variables.push_back(std::string("VELMO_DECODER_FAULT=") + fault);
+    for (const char *name : {"VELMO_DECODER_FAULT", "VELMO_LANDLOCK_ABI"}) {
+        if (const char *value = std::getenv(name))
+            variables.push_back(std::string(name) + '=' + value);
+    }
     std::vector<char *> environment(variables.size() + 1);
     for (size_t i = 0; i < variables.size(); ++i)
         environment[i] = variables[i].data();

@@ -8,8 +8,6 @@
 #include <charconv>
 #include <sstream>
 
-#include <fcntl.h>
-
 namespace engine {
 
 namespace {
@@ -62,7 +60,10 @@ public:
                 }
                 if (index - set.files().size() >= after.size())
                     return Descriptor();
-                return Descriptor(open(after[index - set.files().size()].c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+                // The program would open a link by its name regardless, and learn only that it may not.
+                Descriptor file = set.openBeside(after[index - set.files().size()]);
+                *lost = *lost || !file;
+                return file;
             };
         // The password goes through the standard input, where no other user can see it.
         auto process = std::make_unique<ChildProcess>(confined(std::move(command), fileCount),

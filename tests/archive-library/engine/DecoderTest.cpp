@@ -20,12 +20,17 @@
 #include <future>
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <termios.h>
 
@@ -233,7 +238,11 @@ int flagsOf(const QString &path)
 
 } // namespace
 
-TEST(Decoder, HoldsAgainstAProgramTakenOver)
+class DecoderUnderCap : public UnderEachLandlockCap
+{};
+INSTANTIATE_TEST_SUITE_P(, DecoderUnderCap, ValuesIn(landlockCaps), nameOfLandlockCap);
+
+TEST_P(DecoderUnderCap, HoldsAgainstAProgramTakenOver)
 {
     const std::optional<Confinement> confinement = decoderConfinement();
     ASSERT_TRUE(confinement);
@@ -267,7 +276,7 @@ TEST(Decoder, HoldsAgainstAProgramTakenOver)
             escapes.push_back({{"schedule", call, target}});
         escapes.push_back({{"owner", target}});
     }
-    for (const QString change : {"chmod", "setxattr", "removexattr", "setflags"})
+    for (const QString change : {"chmod", "setxattr", "removexattr", "setflags", "truncate", "rename"})
         escapes.push_back({{change, "secret"}});
     escapes.push_back({{"read", "secret"}, true});
     escapes.push_back({{"write", "made"}});
@@ -309,7 +318,148 @@ TEST(Decoder, HoldsAgainstAProgramTakenOver)
         EXPECT_EQ(getxattr("secret", "user.kept", nullptr, 0), 1);
     }
     EXPECT_EQ(flagsOf("secret"), flags);
-    EXPECT_FALSE(QFileInfo::exists("made"));
+    for (const char *made : {"made", "linked", "moved"})
+        EXPECT_FALSE(QFileInfo::exists(made)) << made;
+}
+
+namespace {
+
+/// What `velmo-decoder check` says, started as the engine starts its children.
+struct Check
+{
+    int code = -1;
+    QByteArray output;
+};
+
+Check checkDecoder()
+{
+    Unattended delegate;
+    const Operation operation(delegate);
+    ChildProcess check({decoderProgram(), "check"}, "", operation);
+    Check result;
+    for (std::string_view chunk; !(chunk = check.next()).empty();)
+        result.output.append(chunk.data(), qsizetype(chunk.size()));
+    result.code = check.exitCode();
+    return result;
+}
+
+/// Fails the Landlock calls that are named, with an error, as a kernel that has Landlock may; where only making is
+/// named, a question for the version still gets its answer.
+class FailingLandlock
+{
+public:
+    FailingLandlock(const std::vector<int> &calls, bool onlyMaking, int error)
+    {
+        const auto load = [](std::uint32_t offset) { return sock_filter BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offset); };
+        const sock_filter allow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+        m_filter = {load(offsetof(seccomp_data, arch)), BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+                    allow, load(offsetof(seccomp_data, nr))};
+        for (size_t i = 0; i < calls.size(); ++i)
+            m_filter.push_back(
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, std::uint32_t(calls[i]), std::uint8_t(calls.size() - i), 0));
+        m_filter.push_back(allow);
+        if (onlyMaking) {
+            // The low half of the flags, which ask for the version.
+            m_filter.insert(m_filter.end(), {load(offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t)),
+                                             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 1, 0), allow});
+        }
+        m_filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (std::uint32_t(error) & SECCOMP_RET_DATA)));
+    }
+
+    /// In the child, before it starts its program.
+    void install() const
+    {
+        const sock_fprog program{std::uint16_t(m_filter.size()), const_cast<sock_filter *>(m_filter.data())};
+        if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+            _exit(97);
+    }
+
+private:
+    std::vector<sock_filter> m_filter;
+};
+
+struct Started
+{
+    int code = -1;
+    QByteArray output;
+};
+
+Started startWith(const FailingLandlock &failing, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setChildProcessModifier([&failing] { failing.install(); });
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll()};
+}
+
+} // namespace
+
+TEST(Decoder, ACapOnlyLowersTheVersionOfLandlock)
+{
+    const Check kernels = checkDecoder();
+    ASSERT_NE(kernels.code, int(Confinement::Refused));
+    ASSERT_TRUE(kernels.output.startsWith("landlock ")) << kernels.output.toStdString();
+    const int version = kernels.output.mid(9).trimmed().toInt();
+    // Neither none nor more than the kernel has; what is no number is no cap.
+    for (const auto &[cap, expected] : std::vector<std::pair<const char *, int>>{{"1", std::min(version, 1)},
+                                                                                 {"3", std::min(version, 3)},
+                                                                                 {"0", version},
+                                                                                 {"-2", version},
+                                                                                 {"99", version},
+                                                                                 {"two", version}}) {
+        qputenv("VELMO_LANDLOCK_ABI", cap);
+        const Check capped = checkDecoder();
+        EXPECT_EQ(capped.output, "landlock " + QByteArray::number(expected) + "\n") << cap;
+        EXPECT_EQ(capped.code, kernels.code) << cap;
+    }
+    qunsetenv("VELMO_LANDLOCK_ABI");
+}
+
+TEST(Decoder, AKernelWithLandlockThatFailsToApplyItRefusesToDecode)
+{
+#ifndef __x86_64__
+    GTEST_SKIP() << "the filter that fails the calls is written for x86-64";
+#endif
+    if (decoderConfinement() != Confinement::Whole)
+        GTEST_SKIP() << "this kernel has no Landlock";
+    shell("seq 100000 >numbers; bsdtar -cJf sound.tar.xz numbers");
+    struct Case
+    {
+        const char *what;
+        FailingLandlock failing;
+        int checkCode;
+        /// On the road of 7zz, which alone makes rules, and the road of libarchive.
+        bool runs;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"making the ruleset", {{SYS_landlock_create_ruleset}, true, ENOMEM}, 1, false, false},
+        {"a rule", {{SYS_landlock_add_rule}, false, ENOMEM}, 0, false, true},
+        {"the restriction", {{SYS_landlock_restrict_self}, false, EPERM}, 1, false, false},
+        // Only a kernel without it lets the other layers go on alone.
+        {"no Landlock at all",
+         {{SYS_landlock_create_ruleset, SYS_landlock_add_rule, SYS_landlock_restrict_self}, false, ENOSYS},
+         2,
+         true,
+         true},
+    };
+    for (const Case &fault : cases) {
+        SCOPED_TRACE(fault.what);
+        const Started check = startWith(fault.failing, QString::fromStdString(decoderProgram()), {"check"});
+        EXPECT_EQ(check.code, fault.checkCode) << check.output.toStdString();
+
+        const Started run =
+            startWith(fault.failing, testProgram("decoder-launcher"), {testProgram("velmo-hostile"), "hello"});
+        EXPECT_EQ(run.output == "hello\n", fault.runs) << run.output.toStdString();
+
+        removeTree(toPath("out"));
+        const Started decode =
+            startWith(fault.failing, programPath("archive-driver"), {"extract", "sound.tar.xz", "out"});
+        EXPECT_EQ(decode.code == 0, fault.decodes) << decode.output.toStdString();
+        EXPECT_EQ(QFileInfo::exists("out/numbers"), fault.decodes);
+    }
 }
 
 TEST(Decoder, TypesNothingIntoTheTerminalOfTheApplication)

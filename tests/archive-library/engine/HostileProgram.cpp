@@ -7,7 +7,7 @@
 //   velmo-hostile schedule CALL TARGET           CALL: priority, affinity, scheduler, ioprio
 //   velmo-hostile owner TARGET                   a pipe's signals sent to the target
 //   velmo-hostile terminal                       types into the terminal
-//   velmo-hostile chmod|setxattr|removexattr|setflags|read|write PATH
+//   velmo-hostile chmod|setxattr|removexattr|setflags|truncate|rename|read|write PATH
 //   velmo-hostile parent mem|environ|fd          reads the parent's memory, environment or descriptors
 //   velmo-hostile deathsig | shm | msg | mqueue | socket | fork
 //   velmo-hostile exec PATH | execveat PATH      starts another program, the second by a guessed descriptor
@@ -147,6 +147,10 @@ int onFile(std::string_view what, const char *path)
         int flags = FS_NOATIME_FL | FS_NODUMP_FL;
         return outcome(file >= 0 && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0, "setflags");
     }
+    if (what == "truncate")
+        return outcome(truncate(path, 0) == 0, "truncate");
+    if (what == "rename")
+        return outcome(link(path, "linked") == 0 || rename(path, "moved") == 0, "rename");
     if (what == "write")
         return outcome(open(path, O_WRONLY | O_CREAT, 0600) >= 0, "write");
     const int file = open(path, O_RDONLY);

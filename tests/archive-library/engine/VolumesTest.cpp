@@ -1,6 +1,7 @@
 #include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/remote/ChildProcess.h"
 #include "tests/archive-library/engine/Reading.h"
+#include "tests/support/Decoders.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +91,58 @@ TEST(Volumes, ASetOfMoreVolumesThanTheUsualLimitOfDescriptorsIsRead)
     }
 }
 
-TEST(Volumes, AVolumeReplacedAfterTheSetWasFoundIsNotReadAsIt)
+class VolumesUnderCap : public UnderEachLandlockCap
+{};
+INSTANTIATE_TEST_SUITE_P(, VolumesUnderCap, ValuesIn(landlockCaps), nameOfLandlockCap);
+
+TEST_P(VolumesUnderCap, ALinkBesideTheChosenVolumeIsAsAMissingOneAndAChosenLinkOpens)
+{
+    writeFile("t/first", randomBytes(100'000));
+    writeFile("t/second", randomBytes(40'000, 2));
+    struct Set
+    {
+        QString command;
+        /// The chosen volume, a later one, and one named after the set, which 7zz opens as it looks for the end
+        /// when it lists a 7z; it has no way to be told that a name is missing rather than refused.
+        QString chosen;
+        QString later;
+        QString after;
+        bool isReadAfter = false;
+    };
+    std::vector<Set> sets = {
+        // libarchive reads the plain set, 7zz the one with encrypted names, and our own reader the split zip.
+        {"7zz a -mx=0 -v40k a.7z t", "a.7z.001", "a.7z.002", "a.7z.005", true},
+        {"7zz a -mx=0 -v40k -psecret -mhe=on a.7z t", "a.7z.001", "a.7z.002", "a.7z.005", true},
+        {"zip -qr -s 64k a.zip t", "a.z01", "a.zip", "a.z03"},
+    };
+    if (!qEnvironmentVariableIsEmpty("ARCHIVE_SAMPLES"))
+        sets.push_back({"cp \"$ARCHIVE_SAMPLES\"/rar5-vols.* .", "rar5-vols.part1.rar", "rar5-vols.part3.rar",
+                        "rar5-vols.part4.rar"});
+    const auto expectRefused = [](const QString &chosen) {
+        Reading reading(chosen, "secret");
+        EXPECT_EQ(reading.extract(), InputError);
+        EXPECT_THAT(namesIn("out"), IsEmpty());
+    };
+    for (const Set &set : sets) {
+        SCOPED_TRACE(set.command.toStdString());
+        shell("rm -rf a.* rar5-* private elsewhere out; mkdir private elsewhere; " + set.command);
+        // The private file has the very bytes of the volume, so that only the link can be what refuses it.
+        shell(QString("mv %1 private/%1; chmod 600 private/%1; ln -s private/%1 %1").arg(set.later));
+        expectRefused(set.chosen);
+        shell(QString("rm %1; cp private/%1 %1; ln -s private/%1 %2").arg(set.later, set.after));
+        if (set.isReadAfter) {
+            expectRefused(set.chosen);
+        } else {
+            EXPECT_TRUE(Reading(set.chosen, "secret").extractsCleanly());
+        }
+        shell(QString("rm %1; mv %2 elsewhere/; ln -s elsewhere/%2 %2").arg(set.after, set.chosen));
+        Reading chosenLink(set.chosen, "secret");
+        EXPECT_TRUE(chosenLink.extractsCleanly());
+        EXPECT_EQ(chosenLink.volumes().front(), set.chosen);
+    }
+}
+
+TEST_P(VolumesUnderCap, AVolumeReplacedAfterTheSetWasFoundIsNotReadAsIt)
 {
     writeFile("t/first", randomBytes(100'000));
     writeFile("t/second", randomBytes(100'000, 2));
@@ -99,15 +151,20 @@ TEST(Volumes, AVolumeReplacedAfterTheSetWasFoundIsNotReadAsIt)
     QStringList roads = {""};
     if (decoderConfinement() == Confinement::Whole)
         roads << "-psecret -mhe";
+    // Another file of the same size where a volume was, and a link to the volume itself, which a reopening must
+    // not follow either.
+    const QString replacements[] = {"head -c $(stat -c %s a.7z.002) /dev/zero >other; mv other a.7z.002",
+                                    "mkdir moved; mv a.7z.002 moved/; ln -s moved/a.7z.002 a.7z.002"};
     for (const QString &options : roads) {
-        SCOPED_TRACE(options.toStdString());
-        shell("rm -rf a.7z.* out; 7zz a -mx=0 -v64k " + options + " a.7z t >/dev/null");
-        Reading reading("a.7z.001", "secret");
-        ASSERT_EQ(reading.list(), Success);
-        // Another file of the same size, where a volume was.
-        shell("head -c $(stat -c %s a.7z.002) /dev/zero >other; mv other a.7z.002");
-        EXPECT_EQ(reading.extract(), InputError);
-        EXPECT_THAT(reading.failed, IsEmpty());
+        for (const QString &replacement : replacements) {
+            SCOPED_TRACE((options + ": " + replacement).toStdString());
+            shell("rm -rf a.7z.* out moved; 7zz a -mx=0 -v64k " + options + " a.7z t >/dev/null");
+            Reading reading("a.7z.001", "secret");
+            ASSERT_EQ(reading.list(), Success);
+            shell(replacement);
+            EXPECT_EQ(reading.extract(), InputError);
+            EXPECT_THAT(reading.failed, IsEmpty());
+        }
     }
 }
 
