@@ -13,6 +13,7 @@
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/decoder/Confinement.h"
 #include "archive-library/engine/decoder/LibArchiveReader.h"
+#include "archive-library/engine/decoder/NameConverters.h"
 #include "archive-library/engine/formats/Compressors.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
@@ -300,6 +301,7 @@ int decode()
         // What decoding would otherwise open once confined: the converters of names, and the time zone that
         // libarchive reads local times of some formats in.
         loadNameConversions();
+        keepNameConverters();
         tzset();
         // Nothing is decoded unconfined: the program says why in its log.
         if (confine({.hasArchive = true, .laterFiles = std::uint32_t(request.laterSizes.size())}) ==
