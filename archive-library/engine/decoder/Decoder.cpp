@@ -189,6 +189,9 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
         *nowhere = 1;
     } else if (kind == "abort") {
         std::abort();
+    } else if (kind == "forbidden") {
+        // A path, which the filter ends the process for opening.
+        open("/", O_RDONLY | O_CLOEXEC);
     } else if (kind == "oom") {
         // The address space runs out long before the memory would; where no limit applies to it, as under the
         // address sanitizer, a bound above the limit ends it the same way.
