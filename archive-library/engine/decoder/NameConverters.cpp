@@ -31,6 +31,9 @@ constexpr const char *byteCharset = "ISO-8859-1";
 constexpr const char *keptCharsets[] = {byteCharset, "CP932"};
 constexpr const char *namesCharset = "UTF-8";
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the value by which iconv_open says that it failed.
+const iconv_t noConverter = iconv_t(-1);
+
 std::atomic<bool> isSealed = false;
 std::vector<iconv_t> kept;
 
@@ -52,14 +55,14 @@ extern "C" iconv_t iconv_open(const char *to, const char *from)
     const Open open = libraryOpen();
     if (!open) {
         errno = EINVAL;
-        return iconv_t(-1);
+        return noConverter;
     }
     if (!isSealed || isKept(to, from))
         return open(to, from);
     if (isKept(to, byteCharset))
         return open(to, byteCharset);
     errno = EINVAL;
-    return iconv_t(-1);
+    return noConverter;
 }
 
 namespace engine {
@@ -70,8 +73,8 @@ void keepNameConverters()
         return;
     for (const char *charset : keptCharsets) {
         // An open converter holds its module loaded; one that closes lets it go after a while.
-        if (const iconv_t converter = libraryOpen() ? libraryOpen()(namesCharset, charset) : iconv_t(-1);
-            converter != iconv_t(-1))
+        if (const iconv_t converter = libraryOpen() ? libraryOpen()(namesCharset, charset) : noConverter;
+            converter != noConverter)
             kept.push_back(converter);
     }
 }
