@@ -1,3 +1,4 @@
+#include "tests/support/Decoders.h"
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
@@ -41,6 +42,15 @@ TEST(Driver, AnswersTheEncodingQuestion)
     shell("touch $(printf 表.txt | iconv -t BIG5); LC_ALL=C zip -q x.zip *.txt");
     EXPECT_EQ(drive("list --encoding big5 x.zip"), "表.txt\n0\n");
     EXPECT_TRUE(drive("list x.zip").endsWith(".txt\n0\n"));
+}
+
+TEST(Driver, TellsADecoderEndedByItsFilterApartInTheLog)
+{
+    shell("echo x >x; bsdtar -cJf faulty.tar.xz x");
+    const DecoderFault fault("forbidden:listing");
+    EXPECT_EQ(drive("list faulty.tar.xz"), "velmo.archive: The decoder was ended by its filter, in the listing of "
+                                           "faulty.tar.xz by libarchive, beneath xz\n"
+                                           "archive-driver: the archive is damaged\n1\n");
 }
 
 TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)

@@ -15,6 +15,7 @@
 #include "archive-library/engine/decoder/Confinement.h"
 #include "archive-library/engine/decoder/Landlock.h"
 #include "archive-library/engine/decoder/LibArchiveReader.h"
+#include "archive-library/engine/decoder/NameConverters.h"
 #include "archive-library/engine/formats/Compressors.h"
 #include "archive-library/engine/formats/LibArchiveFormats.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
@@ -190,6 +191,9 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
         *nowhere = 1;
     } else if (kind == "abort") {
         std::abort();
+    } else if (kind == "forbidden") {
+        // A path, which the filter ends the process for opening.
+        open("/", O_RDONLY | O_CLOEXEC);
     } else if (kind == "oom") {
         // The address space runs out long before the memory would; where no limit applies to it, as under the
         // address sanitizer, a bound above the limit ends it the same way.
@@ -302,6 +306,7 @@ int decode()
         // What decoding would otherwise open once confined: the converters of names, and the time zone that
         // libarchive reads local times of some formats in.
         loadNameConversions();
+        keepNameConverters();
         tzset();
         // Nothing is decoded unconfined: the program says why in its log.
         if (confine({.hasArchive = true, .laterFiles = std::uint32_t(request.laterSizes.size())}) ==

@@ -4,6 +4,7 @@
 #include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -102,6 +103,12 @@ Descriptor movedAbove(const Descriptor &descriptor, int lowest)
     if (isArranged)
         execve(arguments[0], arguments, environment);
     _exit(127);
+}
+
+std::atomic<FilterEndNotice> &filterEndNotice()
+{
+    static std::atomic<FilterEndNotice> notice = nullptr;
+    return notice;
 }
 
 } // namespace
@@ -204,12 +211,22 @@ int ChildProcess::exitCode()
 {
     if (!m_exitCode) {
         int status = 0;
-        const bool hasExited = TEMP_FAILURE_RETRY(waitpid(m_process, &status, 0)) == m_process && WIFEXITED(status);
+        const bool hasEnded = TEMP_FAILURE_RETRY(waitpid(m_process, &status, 0)) == m_process;
+        const bool hasExited = hasEnded && WIFEXITED(status);
         m_exitCode = hasExited ? WEXITSTATUS(status) : -1;
+        // The filter ends a process with this signal, which nothing else sends a decoder.
+        if (const FilterEndNotice notice = filterEndNotice();
+            notice && hasEnded && WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS)
+            notice(m_what);
         const std::lock_guard lock(children().mutex);
         children().running.erase(m_process);
     }
     return *m_exitCode;
+}
+
+void setFilterEndNotice(FilterEndNotice notice)
+{
+    filterEndNotice() = notice;
 }
 
 void ChildProcess::stopAll()

@@ -30,6 +30,9 @@ public:
     /// After the end of the output. Negative when a signal ended the program.
     int exitCode();
 
+    /// What the child does, such as "listing of a tar beneath xz", for the notice of its end by the filter.
+    void describe(std::string what) { m_what = std::move(what); }
+
     /// Kills every child and lets none start again. The threads that wait for them see their output end.
     static void stopAll();
     /// For tests, which stop all many times in one process, once none runs: children may start again.
@@ -45,7 +48,13 @@ private:
     std::unique_ptr<char[]> m_buffer{new char[bufferSize]};
     pid_t m_process = -1;
     std::optional<int> m_exitCode;
+    std::string m_what;
 };
+
+/// Told, on the thread that waited for it, of each child that the filter of its confinement ended, with what it did.
+/// The job ends as for any child that dies, and takes the archive for damaged; this is for the log.
+using FilterEndNotice = void (*)(const std::string &what);
+void setFilterEndNotice(FilterEndNotice notice);
 
 /// Our program that runs third-party decoders confined, found beside the code that calls it.
 std::filesystem::path decoderProgram();

@@ -17,9 +17,22 @@ DecoderRequest requestFor(DecoderRequest::Task task, const Compressor *compresso
     return {.task = task, .compressor = compressor ? std::uint8_t(indexOf(*compressor)) : DecoderRequest::noCompressor};
 }
 
+/// What the child does, as far as the program knows before libarchive has read the archive.
+std::string descriptionOf(const DecoderRequest &request, const Source &source)
+{
+    constexpr const char *tasks[] = {"probe", "pass", "listing", "decompression", "probes"};
+    constexpr const char *compressors[] = {"gzip", "bzip2", "xz", "lzma", "zstd", "lz4", "lzip", "compress"};
+    std::string what =
+        std::string(tasks[request.task]) + " of " + source.files().front().filename().string() + " by libarchive";
+    if (const Compressor *compressor = compressorAt(request.compressor))
+        what += std::string(", beneath ") + compressors[compressor->filter];
+    return what;
+}
+
 /// A decoder child at work on the source.
 std::unique_ptr<Input> startDecoder(const Source &source, DecoderRequest request, const Operation &operation)
 {
+    const std::string what = descriptionOf(request, source);
     request.lead = source.lead();
     request.laterSizes = source.laterSizes();
     std::vector<Descriptor> first;
@@ -28,8 +41,10 @@ std::unique_ptr<Input> startDecoder(const Source &source, DecoderRequest request
     ChildProcess::FileServer serve;
     if (!request.laterSizes.empty())
         serve = [source](std::uint32_t index) { return source.openVolume(index); };
-    return std::make_unique<ChildProcess>(std::vector<std::string>{decoderProgram(), "decode"}, request.encoded(),
-                                          operation, std::move(first), std::move(serve));
+    auto process = std::make_unique<ChildProcess>(std::vector<std::string>{decoderProgram(), "decode"},
+                                                  request.encoded(), operation, std::move(first), std::move(serve));
+    process->describe(what);
+    return process;
 }
 
 class RemoteFilter final : public FilteredInput

@@ -65,10 +65,13 @@ public:
                 *lost = *lost || !file;
                 return file;
             };
+        const std::string what = (command[1] == "l" ? "listing of " : "extraction of ") +
+                                 files.front().filename().string() + " by 7zz, as " + type.substr(2);
         // The password goes through the standard input, where no other user can see it.
         auto process = std::make_unique<ChildProcess>(confined(std::move(command), fileCount),
                                                       canBePassed(password) ? password + '\n' : "", operation,
                                                       std::move(first), std::move(serve));
+        process->describe(what);
         m_process = process.get();
         m_output = std::make_unique<PortionedInput>(std::move(process));
     }

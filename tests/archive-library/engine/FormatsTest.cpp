@@ -236,6 +236,67 @@ TEST(OtherFormats, CabLhaAndWindowsZipHaveBackslashPaths)
     }
 }
 
+TEST(OtherFormats, LhaNamesComeOutRightAtEveryHeaderLevel)
+{
+    const QStringList plain = {"docs\\read me.txt", "plain.txt"};
+    // 表 and ソ end in a backslash in Shift JIS.
+    const QStringList japanese = {"表\\ソフトウェアの説明書.txt", "新しいフォルダ\\会議の資料です.txt", "写真.jpg"};
+    const QStringList russian = {"Мои документы\\отчет о работе.txt", "Новая папка\\письмо другу.doc",
+                                 "фотография.jpg"};
+    const struct
+    {
+        const char *name;
+        LhaStyle style;
+        QStringList paths;
+        /// Whether the header says what the encoding is, so that nothing need be guessed.
+        bool isStated = true;
+    } cases[] = {
+        {"level 0", {.level = 0}, plain},
+        {"level 0 in Shift JIS", {.level = 0, .encoding = "Shift_JIS"}, japanese, false},
+        {"level 1", {.level = 1}, plain},
+        {"level 1 in Shift JIS", {.level = 1, .encoding = "Shift_JIS"}, japanese, false},
+        {"level 2", {.level = 2}, plain},
+        {"level 2 in code page 932", {.level = 2, .encoding = "Shift_JIS", .codePage = 932}, japanese},
+        {"level 2 in UTF-16", {.level = 2, .encoding = "Shift_JIS", .hasUtf16 = true}, japanese},
+        {"level 2 in UTF-16 and code page 932",
+         {.level = 2, .encoding = "Shift_JIS", .hasUtf16 = true, .codePage = 932},
+         japanese},
+        {"level 2 in code page 65001", {.level = 2, .encoding = "UTF-8", .codePage = 65001}, japanese},
+        // Code pages whose converters are not kept, or that none knows, leave the bytes to be guessed.
+        {"level 2 in code page 1125", {.level = 2, .encoding = "IBM866", .codePage = 1125}, russian, false},
+        {"level 2 in code page 99999", {.level = 2, .encoding = "Shift_JIS", .codePage = 99999}, japanese, false},
+        {"level 3", {.level = 3}, plain},
+        {"level 3 in code page 932", {.level = 3, .encoding = "Shift_JIS", .codePage = 932}, japanese},
+        {"level 3 in UTF-16 and code page 1125",
+         {.level = 3, .encoding = "IBM866", .hasUtf16 = true, .codePage = 1125},
+         russian},
+    };
+    for (const auto &[name, style, stored, isStated] : cases) {
+        SCOPED_TRACE(name);
+        Members members;
+        QStringList paths;
+        for (const QString &path : stored) {
+            paths << QString(path).replace('\\', '/');
+            members.push_back({path.toStdString(), paths.back().toStdString()});
+        }
+        paths.sort();
+        writeFile("a", lhaOf(members, style));
+
+        Reading reading("a");
+        ASSERT_EQ(reading.list(), Success);
+        QStringList listed = reading.listed;
+        listed.sort();
+        EXPECT_EQ(listed, paths);
+        ASSERT_TRUE(reading.extractsCleanly());
+        EXPECT_EQ(reading.written, paths);
+        for (const QString &path : paths)
+            EXPECT_EQ(readFile("out/" + path), path.toUtf8());
+        if (isStated) {
+            EXPECT_THAT(reading.encodingQuestions, IsEmpty());
+        }
+    }
+}
+
 TEST(OtherFormats, WhatHasNoModeOfItsOwnBecomesAnOrdinaryFile)
 {
     shell("seq 9 >f; bsdtar --format iso9660 --options '!rockridge' -cf a.iso f; cat f | 7zz a -sif a.7z;"

@@ -1,7 +1,10 @@
 #include "tests/archive-library/engine/HandMade.h"
 
+#include "archive-library/engine/TextEncodings.h"
 #include "archive-library/engine/io/Input.h"
 #include "archive-library/zip-writer/Format.h"
+
+#include <QStringList>
 
 #include <numeric>
 
@@ -81,6 +84,111 @@ uint16_t lhaCrc(const std::string &bytes)
             crc = (crc >> 1) ^ (crc & 1 ? 0xa001 : 0);
     }
     return crc;
+}
+
+/// An extended header of an lha, whose size field is as wide as its level says.
+std::string lhaExtension(int level, uint8_t type, const std::string &data)
+{
+    const size_t sizeField = level == 3 ? 4 : 2;
+    const size_t size = sizeField + 1 + data.size();
+    Bytes extension;
+    sizeField == 4 ? extension.u32(size) : extension.u16(size);
+    return extension.u8(type).text(data).str();
+}
+
+/// The name's bytes in the encoding, or as they are without one.
+std::string lhaBytes(const std::string &text, const std::string &encoding)
+{
+    return encoding.empty() ? text
+                            : engine::encodeText(QString::fromStdString(text).toStdU16String(), encoding).value();
+}
+
+/// Folders of an lha path are parted by 0xff, and end in one: a byte that no encoding uses, as a backslash may be
+/// half of a character.
+std::string lhaFolders(const std::string &folders, const std::string &encoding)
+{
+    std::string bytes;
+    for (const QString &folder : QString::fromStdString(folders).split('\\', Qt::SkipEmptyParts))
+        bytes += lhaBytes(folder.toStdString(), encoding) + char(0xff);
+    return bytes;
+}
+
+/// In UTF-16, by 0xffff.
+std::string utf16Of(const std::string &text)
+{
+    std::string bytes = engine::encodeText(QString::fromStdString(text).toStdU16String(), "UTF-16LE").value();
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        if (bytes[at] == '\\' && bytes[at + 1] == 0)
+            bytes[at] = bytes[at + 1] = char(0xff);
+    }
+    return bytes;
+}
+
+/// The extended headers after the header's CRC, and the end of them.
+std::string lhaExtensions(const std::string &name, const LhaStyle &style)
+{
+    const size_t split = name.rfind('\\') + 1;
+    const std::string file = name.substr(split);
+    const std::string folders = name.substr(0, split);
+    // The code page first: readers take it for the names that follow, UTF-16 ones aside.
+    std::string extensions;
+    if (style.codePage)
+        extensions += lhaExtension(style.level, 0x46, Bytes().u32(*style.codePage).str());
+    if (style.level >= 2)
+        extensions += lhaExtension(style.level, 0x01, lhaBytes(file, style.encoding));
+    if (!folders.empty())
+        extensions += lhaExtension(style.level, 0x02, lhaFolders(folders, style.encoding));
+    if (style.hasUtf16) {
+        extensions += lhaExtension(style.level, 0x44, utf16Of(file));
+        if (!folders.empty())
+            extensions += lhaExtension(style.level, 0x45, utf16Of(folders));
+    }
+    return extensions + std::string(style.level == 3 ? 4 : 2, '\0');
+}
+
+/// Levels 2 and 3 guard their header with a CRC of its own, in the first extended header.
+std::string lhaWithHeaderCrc(const std::string &fixed, const std::string &extensions, const LhaStyle &style)
+{
+    const std::string crcHeader = lhaExtension(style.level, 0x00, std::string(2, '\0'));
+    const size_t size = fixed.size() + (style.level == 3 ? 4 : 0) + crcHeader.size() + extensions.size();
+    std::string header = fixed;
+    if (style.level == 3)
+        header += Bytes().u32(size).str();
+    else
+        header.replace(0, 2, Bytes().u16(size).str());
+    header += crcHeader + extensions;
+    const std::string crc = Bytes().u16(lhaCrc(header)).str();
+    header.replace(header.size() - extensions.size() - 2, 2, crc);
+    return header;
+}
+
+std::string lhaRecord(const Member &member, const LhaStyle &style)
+{
+    const std::string &content = member.content;
+    Bytes method;
+    method.text("-lh0-").u32(content.size()).u32(content.size());
+    if (style.level == 0) {
+        Bytes header;
+        header.text(method.str()).u16(0).u16(dosDate).u8(0x20).u8(0);
+        const std::string name = lhaBytes(member.name, style.encoding);
+        header.u8(name.size()).text(name).u16(lhaCrc(content));
+        return Bytes().u8(header.str().size()).u8(byteSum(header.str())).text(header.str()).text(content).str();
+    }
+    const std::string extensions = lhaExtensions(member.name, style);
+    if (style.level == 1) {
+        // The size before the data counts the extended headers, the first of whose sizes ends the plain header.
+        const std::string file = lhaBytes(member.name.substr(member.name.rfind('\\') + 1), style.encoding);
+        Bytes header;
+        header.text("-lh0-").u32(content.size() + extensions.size() - 2).u32(content.size());
+        header.u16(0).u16(dosDate).u8(0x20).u8(1).u8(file.size()).text(file).u16(lhaCrc(content)).u8('w');
+        header.text(extensions.substr(0, 2));
+        return Bytes().u8(header.str().size()).u8(byteSum(header.str())).text(header.str()).str() +
+               extensions.substr(2) + content;
+    }
+    Bytes fixed;
+    fixed.u16(style.level == 3 ? 4 : 0).text(method.str()).u32(1'600'000'000).u8(0x20).u8(style.level);
+    fixed.u16(lhaCrc(content)).u8('w');
+    return lhaWithHeaderCrc(fixed.str(), extensions, style) + content;
 }
 
 std::string cpioRecord(const Member &member, size_t number)
@@ -167,12 +275,13 @@ QByteArray cabOf(const Members &members)
 
 QByteArray lhaOf(const Members &members)
 {
-    Bytes lha;
-    for (const Member &member : members) {
-        Bytes header;
-        header.text("-lh0-").u32(member.content.size()).u32(member.content.size()).u16(0).u16(dosDate).u8(0x20).u8(0);
-        header.u8(member.name.size()).text(member.name).u16(lhaCrc(member.content));
-        lha.u8(header.str().size()).u8(byteSum(header.str())).text(header.str()).text(member.content);
-    }
-    return arrayOf(lha.u8(0));
+    return lhaOf(members, {});
+}
+
+QByteArray lhaOf(const Members &members, const LhaStyle &style)
+{
+    std::string lha;
+    for (const Member &member : members)
+        lha += lhaRecord(member, style);
+    return QByteArray::fromStdString(lha + '\0');
 }

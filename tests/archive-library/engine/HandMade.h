@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,3 +50,16 @@ QByteArray hashedRarOf(const std::string &content, const QByteArray &hash);
 QByteArray windowsZipOf(const Members &members);
 QByteArray cabOf(const Members &members);
 QByteArray lhaOf(const Members &members);
+
+/// How an lha names its members, from the level of its headers on. The names of `Member` are UTF-8 here.
+struct LhaStyle
+{
+    int level = 0;
+    /// Of the names in the plain headers, and of the folders of a path, which levels 1 to 3 keep apart; none keeps
+    /// the bytes as they are.
+    std::string encoding;
+    /// Names in UTF-16 besides, in headers of their own, as archivers on Windows add them.
+    bool hasUtf16 = false;
+    std::optional<std::uint32_t> codePage;
+};
+QByteArray lhaOf(const Members &members, const LhaStyle &style);

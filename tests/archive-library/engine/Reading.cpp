@@ -44,9 +44,9 @@ ResultCode Reading::extract(const QString &folder, bool isShared)
     return result;
 }
 
-testing::AssertionResult Reading::extractsCleanly()
+testing::AssertionResult Reading::extractsCleanly(const QString &folder)
 {
-    const ResultCode result = extract();
+    const ResultCode result = extract(folder);
     return testing::AssertionResult(result == Success && failed.empty())
            << describe(result) << "; failed entries: " << testing::PrintToString(failed);
 }

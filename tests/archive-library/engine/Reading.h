@@ -23,7 +23,7 @@ public:
     engine::ResultCode extract(const QString &folder = "out", bool isShared = false);
 
     /// Extracts, and says whether all was well with the archive and with every entry.
-    testing::AssertionResult extractsCleanly();
+    testing::AssertionResult extractsCleanly(const QString &folder = "out");
 
     /// The file names of the volumes.
     QStringList volumes() const;
