@@ -31,7 +31,9 @@ bool isAtOrBelow(std::string_view path, const Paths &chosen)
 bool isUsableParseResult(engine::ResultCode result)
 {
     using namespace engine;
-    return std::set{Success, UnknownFailure, InputError, IllegalData, DecompressionFailed, Stopped}.contains(result);
+    static const std::set usable = {Success,     UnknownFailure,      InputError, Truncated,
+                                    IllegalData, DecompressionFailed, Stopped};
+    return usable.contains(result);
 }
 
 } // namespace

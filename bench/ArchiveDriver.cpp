@@ -60,6 +60,8 @@ public:
                     } else if (ending == QNLAWrapper::Ending::incomplete) {
                         // The good entries are in place, but the work is not done. The entries end in no fixed
                         // order, and they are named in one.
+                        if (wrapper.extractError != engine::Success)
+                            std::fprintf(stderr, "archive-driver: %s\n", describe(wrapper.extractError));
                         QStringList leftOut = wrapper.leftOut();
                         leftOut.sort();
                         for (const QString &entry : leftOut)

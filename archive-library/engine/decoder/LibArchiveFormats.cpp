@@ -208,6 +208,8 @@ private:
             throw Failure{NotSupported};
         // A name that is not in the expected encoding is a warning. So is a cpio header found after damage.
         const int format = formatOf(m_reader);
+        if (status == ARCHIVE_FATAL)
+            throw Failure{m_reader.fatalCode()};
         if (status != ARCHIVE_OK && (status != ARCHIVE_WARN || format == ARCHIVE_FORMAT_CPIO))
             throw Failure{IllegalData};
 
@@ -242,8 +244,10 @@ private:
     {
         m_hasEnded = true;
         m_cpioLinks.finish(m_due);
-        if ((m_checksums && m_count < m_checksums->size()) || !endsWell())
+        if (m_checksums && m_count < m_checksums->size())
             throw Failure{IllegalData};
+        if (!endsWell())
+            throw Failure{formatOf(m_reader) == ARCHIVE_FORMAT_TAR ? Truncated : IllegalData};
         m_stream.verifyRest();
     }
 
