@@ -132,7 +132,7 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
     }
 
     PreviewCache(archivePath).dropIfStale(m_fingerprint);
-    m_listing = std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries));
+    m_listing = std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries), extractError == engine::Success);
     return m_listing;
 }
 

@@ -84,7 +84,9 @@ public:
             std::string lines;
             forEachItem(listing->getItemArray(),
                         [&](const QNLAArchiveFileItem &item) { lines.append(item.fullPathBytes()) += '\n'; });
-            finish(lines);
+            if (!listing->isWhole())
+                std::fprintf(stderr, "archive-driver: the list is incomplete: %s\n", describe(wrapper.extractError));
+            finish(lines, listing->isWhole() ? 0 : 1);
         });
     }
 
