@@ -189,6 +189,26 @@ TEST(BadInput, ADamagedEntryFailsAloneAndLeavesNothing)
     }
 }
 
+TEST(BadInput, DamageInA7zCostsOnlyWhatItReaches)
+{
+    for (int i = 1; i <= 3; ++i)
+        writeFile(QString("e%1").arg(i), randomBytes(300'000, i).toBase64());
+    // Each entry in a block of its own, and all in one.
+    const std::pair<QString, QStringList> cases[] = {{"-ms=off", {"e1", "e3"}}, {"", {"e1"}}};
+    for (const auto &[options, whole] : cases) {
+        SCOPED_TRACE(options.toStdString());
+        shell("rm -f a.7z; 7zz a -bso0 " + options + " a.7z e1 e2 e3");
+        damage("a.7z", QFileInfo(homePath("a.7z")).size() / 2);
+        Reading reading("a.7z");
+        EXPECT_EQ(reading.extract(), Success);
+        EXPECT_EQ(reading.written, whole);
+        EXPECT_EQ(reading.failed.size(), 3 - whole.size());
+        EXPECT_TRUE(reading.failed.contains("e2"));
+        for (const QString &name : whole)
+            EXPECT_EQ(readFile("out/" + name), readFile(name)) << name.toStdString();
+    }
+}
+
 TEST(BadInput, EveryChecksumIsVerified)
 {
     // Compressors store random bytes as they are, so that nothing but the checksum shows a changed one.
