@@ -27,13 +27,18 @@ QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
         m_wrapper.extractError = engine::InputError;
         return {};
     }
-    if (!extract(*unarchiver))
+    const engine::ResultCode result = extract(*unarchiver);
+    // Of an archive cut short, what was extracted whole is the user's, unless they choose to stop. They are asked as
+    // for a damaged entry, also where the cut fell between entries.
+    const bool isCutShort =
+        result == engine::Truncated && m_extractedCount > 0 && mayContinueAfterError() && !m_wrapper.isCancel;
+    if (result != engine::Success && !isCutShort)
         return {};
 
-    Outcome outcome{.path = deliver().value_or(QString())};
+    Outcome outcome{.path = deliver().value_or(QString()), .isCutShort = isCutShort};
     if (outcome.path.isEmpty()) {
         m_wrapper.extractError = m_extractedCount > 0 ? engine::OutputError : engine::UnknownFailure;
-    } else if (!m_leftOut.isEmpty()) {
+    } else if (!m_leftOut.isEmpty() || isCutShort) {
         outcome.leftOut = m_leftOut;
     } else if (m_wrapper.parseError == engine::Success) {
         for (const fs::path &volume : unarchiver->volumes())
@@ -42,7 +47,7 @@ QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
     return outcome;
 }
 
-bool QNLAWrapper::ExtractionRun::extract(engine::Extractor &unarchiver)
+engine::ResultCode QNLAWrapper::ExtractionRun::extract(engine::Extractor &unarchiver)
 {
     m_isParsing = true;
     const engine::ResultCode parsed = unarchiver.parse(*this);
@@ -65,7 +70,7 @@ bool QNLAWrapper::ExtractionRun::extract(engine::Extractor &unarchiver)
     m_wrapper.setPwdFailedBreak(result == engine::WrongPassword);
     if (result != engine::Success)
         qCDebug(archiveLog) << "Extracting" << m_job.file << "ended with:" << describe(result);
-    return result == engine::Success;
+    return result;
 }
 
 std::optional<QString> QNLAWrapper::ExtractionRun::deliver() const

@@ -17,7 +17,7 @@ public:
 
 private:
     bool isRetry() const { return !m_currentTryOtherEncoding.isEmpty(); }
-    bool extract(engine::Extractor &unarchiver);
+    engine::ResultCode extract(engine::Extractor &unarchiver);
     std::optional<QString> deliver() const;
     bool mayContinueAfterError();
 

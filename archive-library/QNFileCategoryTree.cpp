@@ -5,8 +5,8 @@
 
 #include <bit>
 
-QNFileCategoryTree::QNFileCategoryTree(QString archivePath, std::vector<engine::Entry> entries)
-    : m_archivePath(std::move(archivePath)), m_entries(std::move(entries))
+QNFileCategoryTree::QNFileCategoryTree(QString archivePath, std::vector<engine::Entry> entries, bool isWhole)
+    : m_archivePath(std::move(archivePath)), m_entries(std::move(entries)), m_isWhole(isWhole)
 {
     resizeIndex(m_entries.size());
 

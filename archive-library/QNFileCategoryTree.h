@@ -10,10 +10,13 @@ class QNFileCategoryTree
 {
 public:
     /// Resource forks are left out. Of entries with one path the last counts, as it does when extracting.
-    QNFileCategoryTree(QString archivePath, std::vector<engine::Entry> entries);
+    /// `isWhole` is false when damage or a cut hid what lies behind the entries.
+    QNFileCategoryTree(QString archivePath, std::vector<engine::Entry> entries, bool isWhole = true);
     Q_DISABLE_COPY_MOVE(QNFileCategoryTree)
 
     const QString &archivePath() const { return m_archivePath; }
+    /// Whether the archive was read to its end, so that these are all of its entries.
+    bool isWhole() const { return m_isWhole; }
 
     /// The top-level items, in the archive's order.
     const QNLAArchiveFileItem::Items &getItemArray() const { return m_topLevel; }
@@ -50,6 +53,7 @@ private:
 
     const QString m_archivePath;
     const std::vector<engine::Entry> m_entries;
+    const bool m_isWhole;
     std::deque<Item> m_items;
     Item::Items m_topLevel;
     /// An open hash table by parent and name: each place holds a number in `m_items` from 1, and in the bits above it,

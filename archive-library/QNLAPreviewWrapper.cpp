@@ -31,7 +31,9 @@ bool isAtOrBelow(std::string_view path, const Paths &chosen)
 bool isUsableParseResult(engine::ResultCode result)
 {
     using namespace engine;
-    return std::set{Success, UnknownFailure, InputError, IllegalData, DecompressionFailed, Stopped}.contains(result);
+    static const std::set usable = {Success,     UnknownFailure,      InputError, Truncated,
+                                    IllegalData, DecompressionFailed, Stopped};
+    return usable.contains(result);
 }
 
 } // namespace
@@ -130,7 +132,7 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
     }
 
     PreviewCache(archivePath).dropIfStale(m_fingerprint);
-    m_listing = std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries));
+    m_listing = std::make_shared<QNFileCategoryTree>(archivePath, std::move(entries), extractError == engine::Success);
     return m_listing;
 }
 

@@ -28,7 +28,8 @@ class QNLAPreviewWrapper : public QNLABaseWrapper
 {
 public:
     using Listing = std::shared_ptr<const QNFileCategoryTree>;
-    /// The listing is null on failure.
+    /// The listing is null on failure. Damage or a cut hides only what lies behind it, and then the listing is not
+    /// whole.
     using ListingBlock = std::function<void(Listing listing, bool success, QNLAPreviewWrapper &)>;
     using ProgressBlock = std::function<void(double fraction, QNLAPreviewWrapper &)>;
     /// The folder is the archive's cache folder, and empty without success. One failed entry is a failure.

@@ -120,7 +120,7 @@ bool QNLAWrapper::isStopRequested() const
 QNLAWrapper::Ending QNLAWrapper::endingOf(const Outcome &outcome) const
 {
     if (!outcome.path.isEmpty())
-        return outcome.leftOut.isEmpty() ? Ending::succeeded : Ending::incomplete;
+        return outcome.leftOut.isEmpty() && !outcome.isCutShort ? Ending::succeeded : Ending::incomplete;
     if (isStopRequested())
         return Ending::stopped;
     // Choosing the saved passwords sets `isCancel` too, and then only a refusal to go on is the user's own cancel.

@@ -38,7 +38,8 @@ public:
     /// How an extraction ended, for the caller to tell the user.
     enum class Ending {
         succeeded,
-        /// The good entries are at the path, and those in `leftOut()` are not.
+        /// The good entries are at the path, and those in `leftOut()` are not. Of an archive cut short, that names
+        /// the entry that the cut broke off, if any, and not those after it, which nothing names.
         incomplete,
         /// The user gave no password, or declined to go on after a damaged entry.
         cancelledByUser,
@@ -121,6 +122,8 @@ private:
         QStringList dispensableVolumes;
         /// The entries that failed, when the others are at `path`.
         QStringList leftOut;
+        /// The archive ends before its last entries, which `leftOut` cannot name.
+        bool isCutShort = false;
     };
 
     Outcome attempt(const Extraction &job, const QString &password);

@@ -60,6 +60,8 @@ public:
                     } else if (ending == QNLAWrapper::Ending::incomplete) {
                         // The good entries are in place, but the work is not done. The entries end in no fixed
                         // order, and they are named in one.
+                        if (wrapper.extractError != engine::Success)
+                            std::fprintf(stderr, "archive-driver: %s\n", describe(wrapper.extractError));
                         QStringList leftOut = wrapper.leftOut();
                         leftOut.sort();
                         for (const QString &entry : leftOut)
@@ -82,7 +84,9 @@ public:
             std::string lines;
             forEachItem(listing->getItemArray(),
                         [&](const QNLAArchiveFileItem &item) { lines.append(item.fullPathBytes()) += '\n'; });
-            finish(lines);
+            if (!listing->isWhole())
+                std::fprintf(stderr, "archive-driver: the list is incomplete: %s\n", describe(wrapper.extractError));
+            finish(lines, listing->isWhole() ? 0 : 1);
         });
     }
 

@@ -110,6 +110,7 @@ void Extraction::nameByTheRule(std::vector<Entry> &entries)
 void Extraction::readArchive()
 {
     m_pass = m_backend.start(m_operation);
+    std::optional<Entry> reading;
     try {
         for (size_t index = 0; !isAllChosenRead(index); ++index) {
             advance(0);
@@ -121,14 +122,25 @@ void Extraction::readArchive()
             // Paths are given in the archive's order, as a listing gives them, so all after a postponed item wait too.
             if (!m_postponed.empty() || m_names.awaitsEncoding(*item))
                 postpone(index, *item);
-            else if (Entry entry = m_names.entryOf(*item); admit(index, *item, entry))
+            else if (Entry entry = m_names.entryOf(*item); admit(index, *item, entry)) {
+                reading = entry;
                 place(*item, entry);
+                reading.reset();
+            }
         }
     } catch (const Failure &failure) {
         // What was read before damage is complete, and may be all that the caller wants.
         if (failure.code != Stopped) {
             waitForFiles();
+            // What was read before a cut is sound, so it is finished as a whole extraction would be, and the entry
+            // that the cut broke off is told of, to be named.
+            if (reading && failure.code == Truncated)
+                finish(*reading, failure.code);
             placePostponed();
+            if (failure.code == Truncated) {
+                makeHardLinks();
+                finishFolders();
+            }
         }
         throw;
     }

@@ -174,7 +174,10 @@ ResultCode Extractor::extract(ExtractorDelegate &delegate, const ExtractOptions 
     const std::vector<Item> *items = m_state->salvaged ? m_state->salvaged->directory() : m_state->items();
     const ResultCode result = perform(
         delegate, [&](Operation &operation) { Extraction(backend, items, m_state->names, operation, options).run(); });
-    return result == Success ? m_state->parseResult : result;
+    if (result != Success)
+        return result;
+    // Every entry of a zip has its own checksum, so what was read of one that lost its directory is sound.
+    return m_state->salvaged && m_state->parseResult == IllegalData ? Truncated : m_state->parseResult;
 }
 
 std::optional<std::int64_t> Extractor::parsedCount() const

@@ -87,7 +87,8 @@ public:
 
     /// After `parse`, any number of times. Entries that fail are reported to the delegate and the rest goes on; the
     /// result is `Success` when the archive was read to its end, and otherwise the reason why it was not.
-    /// A compressor's checksum comes last, so any other result casts doubt on the entries reported before it.
+    /// A compressor's checksum comes last, so any other result but `Truncated` casts doubt on the entries reported
+    /// before it. The entry that a cut broke off is reported as failed.
     ResultCode extract(ExtractorDelegate &delegate, const ExtractOptions &options);
 
     /// The number of entries; unknown for a streamed format until it has been listed.

@@ -7,6 +7,9 @@ enum ResultCode : int {
     UnknownFailure = 1,
     InputError = 2, ///< Also a missing volume.
     OutputError = 3,
+    /// The archive could not be read to its end, but every entry reported whole before that is whole: it is cut
+    /// short, or damaged where each entry has a checksum of its own.
+    Truncated = 4,
     IllegalData = 6,
     NotSupported = 7,
     DecompressionFailed = 9,
@@ -24,6 +27,8 @@ constexpr const char *describe(ResultCode code)
         return "the archive or one of its volumes could not be read";
     case OutputError:
         return "the destination could not be written";
+    case Truncated:
+        return "the archive is cut short";
     case IllegalData:
         return "the archive is damaged";
     case NotSupported:

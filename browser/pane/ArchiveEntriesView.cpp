@@ -32,10 +32,11 @@ void ArchiveEntriesView::loadArchiveItems()
     m_outline->setLoading(true);
     m_extractor.loadArchiveItems([this](const QNLAPreviewWrapper::Listing &listing) {
         m_outline->setLoading(false);
-        if (listing)
-            m_outline->setListing(listing);
-        else
-            emit loadFailed();
+        if (!listing)
+            return emit loadFailed();
+        m_outline->setListing(listing);
+        if (!listing->isWhole())
+            m_pane->setNote(localized("ArchiveEntriesView.ListIncomplete"_key));
     });
 }
 

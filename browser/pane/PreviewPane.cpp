@@ -28,7 +28,7 @@ QWidget *makeProgressPlate(QWidget *circle)
 
 PreviewPane::PreviewPane(QWidget *parent)
     : QWidget(parent), m_layout(new QGridLayout(this)), m_preview(new FilePreview), m_previewLabel(secondaryLabel()),
-      m_progressCircle(new SpinningProgressIndicatorLayer(Colors::accent, circleSize))
+      m_noteLabel(secondaryLabel()), m_progressCircle(new SpinningProgressIndicatorLayer(Colors::accent, circleSize))
 {
     setMinimumWidth(240);
     m_previewLabel->setAlignment(Qt::AlignCenter);
@@ -40,6 +40,11 @@ PreviewPane::PreviewPane(QWidget *parent)
     m_layout->setContentsMargins({});
     for (QWidget *layer : std::initializer_list<QWidget *>{m_preview, m_previewLabel, m_progressPlate})
         m_layout->addWidget(layer, 0, 0);
+    m_noteLabel->setAlignment(Qt::AlignCenter);
+    m_noteLabel->setContentsMargins(16, 0, 16, 12);
+    m_noteLabel->hide();
+    m_layout->addWidget(m_noteLabel, 1, 0);
+    m_layout->setRowStretch(0, 1);
     reset();
 
     m_progressDelay.setSingleShot(true);
@@ -74,6 +79,12 @@ void PreviewPane::showHint(const QString &text)
 {
     reset(text);
     m_preview->clear();
+}
+
+void PreviewPane::setNote(const QString &text)
+{
+    m_noteLabel->setText(text);
+    m_noteLabel->setVisible(!text.isEmpty());
 }
 
 void PreviewPane::setCover(QWidget *view)

@@ -20,11 +20,14 @@ public:
 
     const FilePreview &preview() const { return *m_preview; }
     const QLabel &previewLabel() const { return *m_previewLabel; }
+    const QLabel &noteLabel() const { return *m_noteLabel; }
 
     void showArchive(const QString &path);
     /// A file in the cache. A link is shown as a link.
     void showCopy(const QString &path);
     void showHint(const QString &text);
+    /// A line under whatever is shown, about the archive as a whole; it stays until it is changed.
+    void setNote(const QString &text);
 
     /// Lays the view over the whole pane, and deletes it when anything else is shown.
     void setCover(QWidget *view);
@@ -44,6 +47,7 @@ private:
     QGridLayout *m_layout;
     FilePreview *m_preview;
     QLabel *m_previewLabel;
+    QLabel *m_noteLabel;
     QWidget *m_progressPlate;
     SpinningProgressIndicatorLayer *m_progressCircle;
     QPointer<QWidget> m_cover;

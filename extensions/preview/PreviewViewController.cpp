@@ -40,6 +40,9 @@ PreviewViewController::PreviewViewController(const QString &archivePath)
         const QNError error = outcome == ExtractionOutcome::notWritten ? QNError::writeError : QNError::copyFileError;
         showHUDMessage(this, localizedMessage(error), HudType::Error);
     });
+    // It asks nothing, so a list that cannot be had is only told.
+    connect(m_entries, &ArchiveEntriesView::loadFailed, this,
+            [this] { m_entries->pane().showHint(localized("PreviewViewController.Unreadable"_key)); });
     m_entries->pane().showArchive(archivePath);
     m_entries->loadArchiveItems();
 }

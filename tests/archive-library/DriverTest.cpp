@@ -37,6 +37,25 @@ TEST(Driver, NamesTheEntriesThatItLeftOut)
     EXPECT_EQ(readFile("out/good.txt"), "good");
 }
 
+TEST(Driver, OfAnArchiveCutShortDeliversWhatIsWholeAndFailsTheListing)
+{
+    // Large enough that what libarchive holds back of the last bytes before a cut is all in the second.
+    writeFile("t/a", randomBytes(200'000, 1));
+    writeFile("t/b", randomBytes(200'000, 2));
+    for (const QString pack : {"zip -q whole.zip t/a t/b; cat whole.zip", "tar czf - t/a t/b", "tar cJf - t/a t/b"}) {
+        SCOPED_TRACE(pack.toStdString());
+        const QByteArray whole = shell(pack);
+        writeFile("cut", whole.left(whole.size() * 3 / 4));
+        shell("rm -rf out");
+        EXPECT_EQ(drive("extract cut out"),
+                  "archive-driver: the archive is cut short\narchive-driver: left out: t/b\nout/t\n1\n");
+        EXPECT_EQ(readFile("out/t/a"), readFile("t/a"));
+        EXPECT_THAT(
+            drive("list cut").toStdString(),
+            testing::AllOf(testing::HasSubstr("archive-driver: the list is incomplete"), testing::EndsWith("\n1\n")));
+    }
+}
+
 TEST(Driver, AnswersTheEncodingQuestion)
 {
     shell("touch $(printf 表.txt | iconv -t BIG5); LC_ALL=C zip -q x.zip *.txt");

@@ -176,6 +176,52 @@ TEST(Extraction, ADamagedEntryNeedsTheUsersLeave)
     EXPECT_THAT(trashed(), IsEmpty());
 }
 
+TEST(Extraction, OfAnArchiveCutShortWhatIsWholeIsDeliveredUnlessTheUserStops)
+{
+    using Ending = QNLAWrapper::Ending;
+    QStringList names;
+    for (int i = 1; i <= 20; ++i) {
+        names << QString("f%1").arg(i, 2, 10, QChar('0'));
+        writeFile("d/" + names.back(), randomBytes(20'000, i));
+    }
+    const std::pair<const char *, QString> packs[] = {{"cut.zip", "zip -qj whole.zip d/*; cat whole.zip"},
+                                                      {"cut.tar.gz", "tar czf - -C d " + names.join(' ')},
+                                                      {"cut.tar.xz", "tar cJf - -C d " + names.join(' ')},
+                                                      {"cut.tar.zst", "tar --zstd -cf - -C d " + names.join(' ')}};
+    for (const auto &[archive, pack] : packs) {
+        const QByteArray whole = shell(pack);
+        writeFile(archive, whole.left(whole.size() * 9 / 10));
+        for (const std::optional<bool> answer : {std::optional<bool>(), std::optional(true), std::optional(false)}) {
+            SCOPED_TRACE(std::string(archive) + (answer ? *answer ? " going on" : " stopping" : " unasked"));
+            ExtractionJob job;
+            job.delegate->mayContinue = answer;
+            const auto result = job.run({.file = archive, .unlinkOnSuccess = true});
+            EXPECT_EQ(job.delegate->continueQuestions, answer ? 1 : 0);
+            if (answer == false) {
+                EXPECT_EQ(result.ending, Ending::cancelledByUser);
+                EXPECT_THAT(namesIn("out"), IsEmpty());
+                continue;
+            }
+            // The entries before the cut, each as it was packed, and the one that the cut broke off is named.
+            ASSERT_EQ(result.ending, Ending::incomplete);
+            const QStringList delivered = namesIn(result.path);
+            ASSERT_GE(delivered.size(), 10);
+            EXPECT_EQ(delivered, names.first(delivered.size()));
+            EXPECT_THAT(job.wrapper->leftOut(), ElementsAre(names[delivered.size()]));
+            for (const QString &name : delivered)
+                EXPECT_EQ(readFile(result.path + '/' + name), readFile("d/" + name)) << name.toStdString();
+            removeTree("out");
+        }
+    }
+    EXPECT_THAT(trashed(), IsEmpty());
+
+    // A password that does not fit stays a question of the password, whatever follows.
+    makeEncryptedZip();
+    const QByteArray locked = readFile("locked.zip");
+    writeFile("locked.zip", locked.left(locked.size() * 9 / 10));
+    EXPECT_EQ(ExtractionJob().run({.file = "locked.zip", .pwd = "wrong"}).ending, Ending::wrongPassword);
+}
+
 TEST(Extraction, TellsHowItEnded)
 {
     using Ending = QNLAWrapper::Ending;

@@ -54,7 +54,10 @@ struct ExtractionJob
             EXPECT_TRUE(isMainThread());
             EXPECT_FALSE(result) << "completed twice";
             EXPECT_EQ(path.isEmpty(), ending != Ending::succeeded && ending != Ending::incomplete);
-            EXPECT_EQ(wrapper.leftOut().isEmpty(), ending != Ending::incomplete);
+            // Of an archive cut between entries, nothing can be named.
+            if (ending != Ending::incomplete) {
+                EXPECT_THAT(wrapper.leftOut(), testing::IsEmpty());
+            }
             result = Result{!path.isEmpty(), ending == Ending::cancelledByUser, path, ending};
         };
         wrapper->delegate = delegate;

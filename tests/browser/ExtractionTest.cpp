@@ -166,20 +166,17 @@ TEST_F(Extraction, ADamagedEntryCostsOnlyItselfAndADamagedArchiveIsReported)
         EXPECT_TRUE(QFile::exists("x.zip"));
     }
 
-    // What is cut short can be listed, but not extracted, and the user may write to support about it.
+    // Of what is cut short, the entries before the cut are delivered, and the one that it broke off is told.
     writeFile("big", randomBytes(300'000));
     shell("tar czf x.tgz top.txt big; head -c 150000 x.tgz >cut.tgz");
     const Browser browser("cut.tgz");
     EXPECT_THAT(browser.rows(), testing::UnorderedElementsAre("big", "top.txt"));
     browser.extractAll("cut");
-    auto &alert = waitForWindow<QMessageBox>();
-    EXPECT_EQ(alert.text(), localized("Error.Extract.Support"_key));
-    EXPECT_TRUE(std::ranges::any_of(alert.buttons(), [](const QAbstractButton *button) {
-        return button->text() == localized("Error.Email.ContactUS"_key);
-    }));
-    clickButton(alert, "Error.OK"_key);
+    EXPECT_EQ(browser.message(), localized("Error.Extract.LeftOut"_key).arg(1));
     EXPECT_TRUE(comesToNotify(2, failed));
-    EXPECT_THAT(namesIn("cut"), IsEmpty());
+    EXPECT_THAT(treeOf("cut"), ElementsAre("top.txt"));
+    EXPECT_EQ(readFile("cut/top.txt"), readFile("top.txt"));
+    EXPECT_TRUE(QFile::exists("cut.tgz"));
 }
 
 TEST_F(Extraction, CancellingAndClosingStopTheWorkWithoutAWord)

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using testing::ElementsAre;
@@ -179,6 +180,25 @@ TEST_F(Outline, TheEncodingOfLegacyNamesIsAskedForOnceAndOverTheBrowser)
     EXPECT_TRUE(browser.comesToShow("text"));
     browser.extractAll();
     EXPECT_TRUE(waitUntil([] { return namesIn("out") == QStringList{"表.txt"}; }));
+}
+
+TEST_F(Outline, AListThatIsCutShortSaysSoInThePane)
+{
+    writeFile("big", randomBytes(300'000));
+    shell("tar czf x.tgz top.txt big; head -c 150000 x.tgz >cut.tgz");
+    const Browser cut("cut.tgz");
+    const PreviewPane &pane = cut.view.pane();
+    EXPECT_THAT(cut.rows(), testing::UnorderedElementsAre("big", "top.txt"));
+    ASSERT_TRUE(pane.noteLabel().isVisibleTo(&pane));
+    EXPECT_EQ(pane.noteLabel().text(), localized("ArchiveEntriesView.ListIncomplete"_key));
+    // The line stays while entries are shown.
+    cut.click("top.txt");
+    EXPECT_TRUE(cut.comesToShow("top.txt"));
+    EXPECT_TRUE(pane.noteLabel().isVisibleTo(&pane));
+    EXPECT_GE(pane.noteLabel().height(), pane.noteLabel().heightForWidth(pane.noteLabel().width()));
+
+    const Browser whole("x.tgz");
+    EXPECT_FALSE(whole.view.pane().noteLabel().isVisibleTo(&whole.view.pane()));
 }
 
 TEST_F(Outline, ClosingWhileTheListingIsStuckEndsItsDecoder)

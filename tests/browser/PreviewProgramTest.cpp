@@ -3,6 +3,7 @@
 #include "controls/QNMessageHUD.h"
 #include "extensions/preview/PreviewViewController.h"
 #include "extensions/preview/ProcessFolder.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/StandardFolders.h"
 #include "tests/browser/Entries.h"
@@ -59,6 +60,28 @@ TEST(PreviewProgram, ShowsAFileAndAHintForAFolderAndAsksForNoPassword)
         EXPECT_EQ(outcome, ExtractionOutcome::wrongPassword);
         EXPECT_EQ(entries.shown().name, "a.txt");
         EXPECT_EQ(visibleWindow<QDialog>(), nullptr);
+    }
+    shutDownArchiveLibrary();
+    restartArchiveLibrary();
+}
+
+TEST(PreviewProgram, SaysWhenTheArchiveCannotBeReadOrItsListIsIncomplete)
+{
+    writeSampleFiles();
+    writeFile("junk.zip", randomBytes(5000));
+    writeFile("big", randomBytes(300'000));
+    shell("tar czf x.tgz top.txt big; head -c 150000 x.tgz >cut.tgz");
+    {
+        PreviewViewController junk(homePath("junk.zip"));
+        PreviewViewController cut(homePath("cut.tgz"));
+        Entries(junk).waitForListing();
+        Entries(cut).waitForListing();
+        const PreviewPane &junkPane = junk.entries().pane();
+        EXPECT_TRUE(junkPane.previewLabel().isVisibleTo(&junkPane));
+        EXPECT_EQ(junkPane.previewLabel().text(), localized("PreviewViewController.Unreadable"_key));
+        const PreviewPane &cutPane = cut.entries().pane();
+        EXPECT_TRUE(cutPane.noteLabel().isVisibleTo(&cutPane));
+        EXPECT_FALSE(cutPane.previewLabel().isVisibleTo(&cutPane));
     }
     shutDownArchiveLibrary();
     restartArchiveLibrary();

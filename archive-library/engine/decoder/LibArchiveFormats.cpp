@@ -162,11 +162,13 @@ class LibArchivePass final : public Pass
 public:
     LibArchivePass(const Source &source, const Compressor *compressor, const std::optional<Checksums> &checksums,
                    const Operation &operation)
-        : m_operation(operation), m_checksums(checksums), m_stream(source, compressor, operation),
+        : m_source(source), m_compressor(compressor), m_operation(operation), m_checksums(checksums),
+          m_stream(std::make_unique<Stream>(source, compressor, operation)),
           m_cpioSums(startsLikeCpioWithSums(headOf(source, compressor, operation))
-                         ? withCpioSumsVerified(m_stream.input())
+                         ? withCpioSumsVerified(m_stream->input())
                          : nullptr),
-          m_reader(m_cpioSums ? *m_cpioSums : m_stream.input(), supportFormats, operation)
+          m_reader(std::make_unique<LibArchiveReader>(m_cpioSums ? *m_cpioSums : m_stream->input(), supportFormats,
+                                                      operation))
     {}
 
     const Item *next() override
@@ -186,35 +188,109 @@ public:
         const std::int64_t size = m_due.front().size;
         if (size == 0)
             return std::make_unique<MemoryInput>("");
-        if (!m_checksums || size < 0)
-            return m_reader.content(size);
-        auto checked = std::make_unique<CheckedInput>(m_reader.content(size), size, checksum().crc);
-        return checksum().hash ? heldToHash(std::move(checked), *checksum().hash) : std::move(checked);
+        if (!m_checksums || size < 0 || (!checksum().crc && !checksum().hash)) {
+            m_isEachChecked = false;
+            return m_reader->content(size);
+        }
+        auto checked = std::make_unique<CheckedInput>(m_reader->content(size), size, checksum().crc);
+        return std::make_unique<SoundBefore>(
+            checksum().hash ? heldToHash(std::move(checked), *checksum().hash) : std::move(checked), *this);
     }
 
-    double fraction() const override { return m_stream.fraction(); }
+    double fraction() const override { return m_stream->fraction(); }
 
 private:
+    /// Where every entry so far has had its checksum, damage casts no doubt on them.
+    class SoundBefore final : public Input
+    {
+    public:
+        SoundBefore(std::unique_ptr<Input> input, const LibArchivePass &pass) : m_input(std::move(input)), m_pass(pass)
+        {}
+
+        std::string_view next() override
+        {
+            try {
+                return m_input->next();
+            } catch (const Failure &failure) {
+                // The next header tells whether the pass can go on.
+                if (failure.code == IllegalData && m_pass.mayResume())
+                    throw EntryFailure{DecompressionFailed};
+                throw Failure{m_pass.judged(failure.code)};
+            }
+        }
+
+    private:
+        std::unique_ptr<Input> m_input;
+        const LibArchivePass &m_pass;
+    };
+
+    ResultCode judged(ResultCode code) const
+    {
+        return code == IllegalData && m_checksums && m_isEachChecked ? Truncated : code;
+    }
+
     const Checksum &checksum() const { return (*m_checksums)[m_count - 1]; }
+
+    /// libarchive gives up on a 7z after bad data, though the next block may be whole: a reader of its own goes on
+    /// from there. It passes over the items before, and over the data of other blocks without decoding it. Once for
+    /// each place, so that damage that it meets too ends the pass.
+    bool mayResume() const
+    {
+        return m_checksums && m_isEachChecked && formatOf(*m_reader) == ARCHIVE_FORMAT_7ZIP && m_resumedAt != m_count;
+    }
+
+    bool resume()
+    {
+        if (!mayResume())
+            return false;
+        m_resumedAt = m_count;
+        try {
+            auto stream = std::make_unique<Stream>(m_source, m_compressor, m_operation);
+            auto reader = std::make_unique<LibArchiveReader>(stream->input(), supportFormats, m_operation);
+            for (size_t index = 0; index < m_count; ++index) {
+                archive_entry *entry = nullptr;
+                if (reader->readHeader(entry) != ARCHIVE_OK)
+                    return false;
+            }
+            m_reader = std::move(reader);
+            m_stream = std::move(stream);
+            return true;
+        } catch (const Failure &failure) {
+            if (failure.code == Stopped)
+                throw;
+            return false;
+        }
+    }
 
     void readHeader()
     {
         m_operation.poll();
         archive_entry *entry = nullptr;
-        const int status = m_reader.readHeader(entry);
+        int status = ARCHIVE_FATAL;
+        try {
+            status = m_reader->readHeader(entry);
+        } catch (const Failure &failure) {
+            if (failure.code == Stopped || !resume())
+                throw Failure{judged(failure.code)};
+            status = m_reader->readHeader(entry);
+        }
+        if (status == ARCHIVE_FATAL && resume())
+            status = m_reader->readHeader(entry);
         if (status == ARCHIVE_EOF)
             return finish();
-        if (archive_read_has_encrypted_entries(m_reader.handle()) > 0)
+        if (archive_read_has_encrypted_entries(m_reader->handle()) > 0)
             throw Failure{NotSupported};
         // A name that is not in the expected encoding is a warning. So is a cpio header found after damage.
-        const int format = formatOf(m_reader);
+        const int format = formatOf(*m_reader);
+        if (status == ARCHIVE_FATAL)
+            throw Failure{judged(m_reader->fatalCode())};
         if (status != ARCHIVE_OK && (status != ARCHIVE_WARN || format == ARCHIVE_FORMAT_CPIO))
             throw Failure{IllegalData};
 
         ++m_count;
         if (m_checksums && m_count > m_checksums->size())
             throw Failure{IllegalData};
-        Item item = itemOf(entry, m_reader);
+        Item item = itemOf(entry, *m_reader);
         if (item.name.empty())
             item.name = "unnamed-" + std::to_string(m_count);
         if (item.kind == Item::Kind::SymbolicLink && !isTargetSound(*item.linkTarget))
@@ -231,7 +307,7 @@ private:
     /// libarchive reads a link's content along with the header, unchecked. RAR 5 has the target in the header itself.
     bool isTargetSound(const std::string &target) const
     {
-        return !m_checksums || formatOf(m_reader) == ARCHIVE_FORMAT_RAR_V5 || !checksum().crc ||
+        return !m_checksums || formatOf(*m_reader) == ARCHIVE_FORMAT_RAR_V5 || !checksum().crc ||
                checksum().crc == crc32Of(target);
     }
 
@@ -242,22 +318,24 @@ private:
     {
         m_hasEnded = true;
         m_cpioLinks.finish(m_due);
-        if ((m_checksums && m_count < m_checksums->size()) || !endsWell())
+        if (m_checksums && m_count < m_checksums->size())
             throw Failure{IllegalData};
-        m_stream.verifyRest();
+        if (!endsWell())
+            throw Failure{formatOf(*m_reader) == ARCHIVE_FORMAT_TAR ? Truncated : IllegalData};
+        m_stream->verifyRest();
     }
 
     /// libarchive takes an archive that is cut at or in a header for complete.
     bool endsWell()
     {
-        const std::int64_t header = archive_read_header_position(m_reader.handle());
-        switch (formatOf(m_reader)) {
+        const std::int64_t header = archive_read_header_position(m_reader->handle());
+        switch (formatOf(*m_reader)) {
         case ARCHIVE_FORMAT_TAR:
             return tarEndsWell();
         case ARCHIVE_FORMAT_LHA: // A zero byte marks the end.
-            return !m_stream.endsAt(header);
+            return !m_stream->endsAt(header);
         case ARCHIVE_FORMAT_AR: // Nothing marks the end.
-            return !m_stream.goesOnAfter(header);
+            return !m_stream->goesOnAfter(header);
         default:
             return true;
         }
@@ -268,16 +346,21 @@ private:
     bool tarEndsWell()
     {
         constexpr std::int64_t blockSize = 512;
-        const std::int64_t end = archive_filter_bytes(m_reader.handle(), 0);
-        const std::int64_t zeros = end - archive_read_header_position(m_reader.handle());
-        return m_stream.showsTruncation() || zeros >= blockSize;
+        const std::int64_t end = archive_filter_bytes(m_reader->handle(), 0);
+        const std::int64_t zeros = end - archive_read_header_position(m_reader->handle());
+        return m_stream->showsTruncation() || zeros >= blockSize;
     }
 
+    const Source &m_source;
+    const Compressor *m_compressor;
     const Operation &m_operation;
     const std::optional<Checksums> &m_checksums;
-    Stream m_stream;
+    std::unique_ptr<Stream> m_stream;
     std::unique_ptr<Input> m_cpioSums;
-    LibArchiveReader m_reader;
+    std::unique_ptr<LibArchiveReader> m_reader;
+    bool m_isEachChecked = true;
+    /// The count of items where a reader of its own last went on.
+    std::optional<size_t> m_resumedAt;
     CpioLinks m_cpioLinks;
     /// The first is the current item.
     std::deque<Item> m_due;

@@ -17,6 +17,7 @@ struct LibArchiveReader::Callbacks
         try {
             reader.m_operation.poll();
             const std::string_view chunk = reader.m_input.next();
+            reader.m_hasReachedEnd = chunk.empty();
             *bytes = chunk.data();
             return chunk.size();
         } catch (...) {
@@ -27,7 +28,10 @@ struct LibArchiveReader::Callbacks
 
     static la_int64_t skip(archive *, void *data, la_int64_t count)
     {
-        return static_cast<LibArchiveReader *>(data)->m_seekable->skip(count);
+        auto &reader = *static_cast<LibArchiveReader *>(data);
+        const la_int64_t skipped = reader.m_seekable->skip(count);
+        reader.m_hasReachedEnd = skipped < count;
+        return skipped;
     }
 
     static la_int64_t seek(archive *, void *data, la_int64_t offset, int whence)
@@ -75,7 +79,7 @@ private:
             la_int64_t offset = m_position;
             const int status = m_reader.checked(archive_read_data_block(m_reader.handle(), &bytes, &size, &offset));
             if (status == ARCHIVE_FATAL)
-                throw Failure{IllegalData};
+                throw Failure{m_reader.fatalCode()};
             // A checksum that differs is only a warning to libarchive.
             if (status != ARCHIVE_OK && status != ARCHIVE_EOF)
                 throw EntryFailure{DecompressionFailed};
@@ -142,6 +146,11 @@ int LibArchiveReader::readHeader(archive_entry *&entry)
 std::unique_ptr<Input> LibArchiveReader::content(std::int64_t size)
 {
     return std::make_unique<Content>(*this, size);
+}
+
+ResultCode LibArchiveReader::fatalCode() const
+{
+    return m_hasReachedEnd ? Truncated : IllegalData;
 }
 
 int LibArchiveReader::checked(int status)

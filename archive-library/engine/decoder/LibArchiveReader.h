@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive-library/engine/ResultCode.h"
 #include "archive-library/engine/io/Source.h"
 
 #include <exception>
@@ -27,6 +28,10 @@ public:
     /// The current entry's bytes.
     std::unique_ptr<Input> content(std::int64_t size);
 
+    /// What a fatal status stands for: a reader that wanted more than the input had was cut short, and then what it
+    /// gave before is sound.
+    ResultCode fatalCode() const;
+
 private:
     class Content;
     struct Callbacks;
@@ -37,6 +42,7 @@ private:
     SourceInput *m_seekable;
     const Operation &m_operation;
     std::exception_ptr m_failure;
+    bool m_hasReachedEnd = false;
     std::unique_ptr<archive, int (*)(archive *)> m_handle;
     bool m_isOpen = false;
 };

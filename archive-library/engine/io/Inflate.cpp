@@ -24,11 +24,15 @@ public:
 
     PortionedInput &input() { return m_input; }
 
+    /// Whether the stream broke off because the packed bytes ran out, rather than on bad data.
+    bool isCut() const { return m_isCut; }
+
     void begin(std::uint32_t wrapper)
     {
         isal_inflate_init(&m_state);
         m_state.crc_flag = wrapper;
         m_isBroken = false;
+        m_isCut = false;
     }
 
     /// Empty at the end of the stream; nothing when it is bad or cut short. What was decoded before that point is
@@ -46,6 +50,7 @@ public:
             const size_t used = m_input.next(packed.size() - m_state.avail_in).size();
             m_isBroken =
                 !isSound || (used == 0 && m_state.avail_out == roomBefore && m_state.block_state != ISAL_BLOCK_FINISH);
+            m_isCut = m_isBroken && isSound && packed.empty();
         }
         const size_t size = m_buffer.size() - m_state.avail_out;
         if (m_isBroken && size == 0)
@@ -71,6 +76,7 @@ private:
     Buffer m_buffer;
     inflate_state m_state;
     bool m_isBroken = false;
+    bool m_isCut = false;
 };
 
 class DeflateInput final : public Input
@@ -106,7 +112,7 @@ public:
         while (m_isInMember || beginMember()) {
             const auto chunk = m_inflater.next();
             if (!chunk)
-                throw Failure{IllegalData};
+                throw Failure{m_inflater.isCut() ? Truncated : IllegalData};
             if (!chunk->empty())
                 return *chunk;
             m_isInMember = false;
@@ -127,7 +133,9 @@ private:
             return false;
 
         const std::string header = input.take(10);
-        if (header.size() < 10 || !header.starts_with("\x1f\x8b\x08"))
+        if (header.size() < 10)
+            throw Failure{Truncated};
+        if (!header.starts_with("\x1f\x8b\x08"))
             throw Failure{IllegalData};
         const auto flags = std::uint8_t(header[3]);
         if (flags & Extra)

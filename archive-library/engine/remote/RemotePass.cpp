@@ -64,6 +64,7 @@ ResultCode MessageReader::codeOf(const std::string &body)
     const auto code = ResultCode(fields.u32());
     switch (code) {
     case InputError:
+    case Truncated:
     case IllegalData:
     case NotSupported:
     case DecompressionFailed:

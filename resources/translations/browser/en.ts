@@ -4,6 +4,7 @@
 <context>
     <name></name>
     <message id="ArchiveEntriesView.DragAgain"><source/><translation>The items are ready now. Drag them again to copy them.</translation></message>
+    <message id="ArchiveEntriesView.ListIncomplete"><source/><translation>The list is incomplete: the archive is cut short or damaged.</translation></message>
     <message id="ArchivePreviewViewController.ExtractSelected"><source/><translation>Extract Selected…</translation></message>
     <message id="ArchivePreviewViewController.FilePathTableColumn.Title"><source/><translation>Size</translation></message>
     <message id="ArchivePreviewViewController.NameColumn.Title"><source/><translation>Name</translation></message>
@@ -21,5 +22,6 @@
     <message id="FilterViewController.FileFilterOptions.others"><source/><translation>Others</translation></message>
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>Videos</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>Select a file to preview it.</translation></message>
+    <message id="PreviewViewController.Unreadable"><source/><translation>The archive could not be read. It may be damaged, encrypted or in a format that is not supported.</translation></message>
 </context>
 </TS>

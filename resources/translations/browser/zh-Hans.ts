@@ -4,6 +4,7 @@
 <context>
     <name></name>
     <message id="ArchiveEntriesView.DragAgain"><source/><translation>项目已准备好，请再次拖动以复制。</translation></message>
+    <message id="ArchiveEntriesView.ListIncomplete"><source/><translation>列表不完整：压缩文件不完整或已损坏。</translation></message>
     <message id="ArchivePreviewViewController.ExtractSelected"><source/><translation>解压所选项目…</translation></message>
     <message id="ArchivePreviewViewController.FilePathTableColumn.Title"><source/><translation>大小</translation></message>
     <message id="ArchivePreviewViewController.NameColumn.Title"><source/><translation>名称</translation></message>
@@ -21,5 +22,6 @@
     <message id="FilterViewController.FileFilterOptions.others"><source/><translation>其他</translation></message>
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>视频</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>选择一个文件以预览。</translation></message>
+    <message id="PreviewViewController.Unreadable"><source/><translation>无法读取该压缩文件。它可能已损坏、已加密，或格式不受支持。</translation></message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 <context>
     <name></name>
     <message id="ArchiveEntriesView.DragAgain"><source/><translation>項目已準備好，請再次拖曳以複製。</translation></message>
+    <message id="ArchiveEntriesView.ListIncomplete"><source/><translation>清單不完整：壓縮檔不完整或已損毀。</translation></message>
     <message id="ArchivePreviewViewController.ExtractSelected"><source/><translation>解壓縮所選項目…</translation></message>
     <message id="ArchivePreviewViewController.FilePathTableColumn.Title"><source/><translation>大小</translation></message>
     <message id="ArchivePreviewViewController.NameColumn.Title"><source/><translation>名稱</translation></message>
@@ -21,5 +22,6 @@
     <message id="FilterViewController.FileFilterOptions.others"><source/><translation>其他</translation></message>
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>影片</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>選取一個檔案以預覽。</translation></message>
+    <message id="PreviewViewController.Unreadable"><source/><translation>無法讀取此壓縮檔。它可能已損毀、已加密，或格式不受支援。</translation></message>
 </context>
 </TS>

@@ -189,6 +189,26 @@ TEST(BadInput, ADamagedEntryFailsAloneAndLeavesNothing)
     }
 }
 
+TEST(BadInput, DamageInA7zCostsOnlyWhatItReaches)
+{
+    for (int i = 1; i <= 3; ++i)
+        writeFile(QString("e%1").arg(i), randomBytes(300'000, i).toBase64());
+    // Each entry in a block of its own, and all in one.
+    const std::pair<QString, QStringList> cases[] = {{"-ms=off", {"e1", "e3"}}, {"", {"e1"}}};
+    for (const auto &[options, whole] : cases) {
+        SCOPED_TRACE(options.toStdString());
+        shell("rm -f a.7z; 7zz a -bso0 " + options + " a.7z e1 e2 e3");
+        damage("a.7z", QFileInfo(homePath("a.7z")).size() / 2);
+        Reading reading("a.7z");
+        EXPECT_EQ(reading.extract(), Success);
+        EXPECT_EQ(reading.written, whole);
+        EXPECT_EQ(reading.failed.size(), 3 - whole.size());
+        EXPECT_TRUE(reading.failed.contains("e2"));
+        for (const QString &name : whole)
+            EXPECT_EQ(readFile("out/" + name), readFile(name)) << name.toStdString();
+    }
+}
+
 TEST(BadInput, EveryChecksumIsVerified)
 {
     // Compressors store random bytes as they are, so that nothing but the checksum shows a changed one.
@@ -220,8 +240,12 @@ TEST(BadInput, ALaterStreamOfACompressorIsNotDroppedWhenItsStartIsBad)
         const QByteArray stream = shell("printf half | " + compressor);
         ASSERT_TRUE(Reading(writeFile("f.x", stream + stream)).extractsCleanly());
         EXPECT_EQ(readFile("out/f"), "halfhalf");
-        for (const QByteArray &second : {stream.left(3), '?' + stream.mid(1)})
-            EXPECT_EQ(Reading(writeFile("f.x", stream + second)).extract(), IllegalData);
+        // A cut start may be told as such, but the file that it ends is never whole.
+        for (const QByteArray &second : {stream.left(3), '?' + stream.mid(1)}) {
+            Reading reading(writeFile("f.x", stream + second));
+            EXPECT_THAT(reading.extract(), AnyOf(IllegalData, Truncated));
+            EXPECT_THAT(reading.written, IsEmpty());
+        }
     }
 }
 
@@ -289,15 +313,16 @@ TEST(BadInput, ACutThatLeavesSomethingWellFormedIsStillDamage)
     const QByteArray tar = tarOf({{"one"}, {"two", ""}, {"three"}});
     const QByteArray inner = zipOf({{"inner"}});
     const QByteArray outer = zipOf({{"inner.zip", inner.toStdString()}, {"more"}});
-    const QByteArray cases[] = {
-        tar.left(1024),
-        outer.left(outer.indexOf(inner) + inner.size()),
-        lhaOf({{"one"}, {"two"}}).chopped(20),
-        lhaOf({{"one"}, {"two"}}).left(lhaOf({{"one"}}).size() - 1),
-        shell("echo odd >1; printf x >2; ar rc a.ar 1 2; head -c -30 a.ar"),
+    // Where each entry has a checksum, or the bytes are as they were packed, what precedes the cut is sound.
+    const std::pair<QByteArray, ResultCode> cases[] = {
+        {tar.left(1024), Truncated},
+        {outer.left(outer.indexOf(inner) + inner.size()), Truncated},
+        {lhaOf({{"one"}, {"two"}}).chopped(20), Truncated},
+        {lhaOf({{"one"}, {"two"}}).left(lhaOf({{"one"}}).size() - 1), IllegalData},
+        {shell("echo odd >1; printf x >2; ar rc a.ar 1 2; head -c -30 a.ar"), IllegalData},
     };
-    for (const QByteArray &bytes : cases)
-        EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), IllegalData) << &bytes - cases;
+    for (const auto &[bytes, code] : cases)
+        EXPECT_EQ(Reading(writeFile("a", bytes)).extract(), code) << bytes.toHex().left(40).toStdString();
 }
 
 TEST(BadInput, OfAStreamCutShortWhatPrecedesTheCutIsListedAndExtracted)
