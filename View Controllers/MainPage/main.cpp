@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <csignal>
 
 #include <sys/prctl.h>
 
@@ -40,9 +39,9 @@ int main(int argc, char **argv)
     // It holds typed passwords: no other process of the user, a decoder taken over included, may read its memory,
     // environment or descriptors, and it leaves no core.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-    // A display that goes while it is drawn to must not end the program by a signal before its jobs have cleaned up:
-    // the write fails instead, and the program quits as it does whenever its display goes.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A display that goes while it is drawn to, or a limit of file size, must not end the program by a signal before
+    // its jobs have cleaned up: the write fails instead, and the job, or with the display the program, ends as usual.
+    failWritesInsteadOfSignalling();
     QApplication::setApplicationName("VelmoCrateon");
     QApplication::setApplicationVersion(QNDefaults::appVersion());
     QApplication::setDesktopFileName(GlobalVariables::MainAppIdentifier);

@@ -36,6 +36,8 @@ int showUntilClosed(const QString &archivePath, ProcessFolder &folder)
 
 int main(int argc, char **argv)
 {
+    // An entry dragged out past a limit of file size fails, and the window stays.
+    failWritesInsteadOfSignalling();
     QApplication::setApplicationName("QNPreviewExtension");
     QApplication::setApplicationVersion(QNDefaults::appVersion());
     if (asksForHelpOrVersion(argc, argv)) {

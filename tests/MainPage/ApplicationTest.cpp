@@ -157,6 +157,22 @@ TEST_F(Program, OnAFullDiskAnExtractionFailsAndKeepsTheArchiveAndEarlierFiles)
     ASSERT_TRUE(program.waitForFinished(60'000));
 }
 
+TEST_F(Program, ALimitOfFileSizeFailsTheExtractionAndTheProgramGoesOn)
+{
+    writeFile("staging/large.bin", randomBytes(300'000));
+    shell("cd staging; zip -q ../work/large.zip large.bin");
+    const QStringList before = namesIn("work");
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    // In blocks of 1024 bytes.
+    program.start("bash", {"-c", "ulimit -f 100; exec \"$0\" work/large.zip", programPath("VelmoCrateon")});
+    ASSERT_TRUE(
+        waitUntil([&] { return logContains("handleExtractError") || program.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_EQ(namesIn("work"), before);
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+}
+
 TEST_F(Program, KilledAmidACompressionItLeavesTheSourcesAndNothingUnderAFinalName)
 {
     const SessionBus bus;

@@ -6,10 +6,10 @@
 namespace {
 
 /// Everything that the driver prints, and then its exit status. It gets no display.
-QByteArray drive(const QString &arguments)
+QByteArray drive(const QString &arguments, const QString &limits = {})
 {
-    return shell("env -u QT_QPA_PLATFORM '" + programPath("archive-driver") + "' " + arguments +
-                 " 2>&1 && echo 0 || echo $?");
+    return shell("(" + limits + "env -u QT_QPA_PLATFORM '" + programPath("archive-driver") + "' " + arguments +
+                 " 2>&1) && echo 0 || echo $?");
 }
 
 } // namespace
@@ -41,6 +41,17 @@ TEST(Driver, AnswersTheEncodingQuestion)
     shell("touch $(printf 表.txt | iconv -t BIG5); LC_ALL=C zip -q x.zip *.txt");
     EXPECT_EQ(drive("list --encoding big5 x.zip"), "表.txt\n0\n");
     EXPECT_TRUE(drive("list x.zip").endsWith(".txt\n0\n"));
+}
+
+TEST(Driver, ALimitOfFileSizeFailsTheJobRatherThanEndingTheDriver)
+{
+    writeFile("d/small", "small");
+    writeFile("d/large", randomBytes(300'000));
+    shell("zip -qr x.zip d");
+    // In blocks of 1024 bytes.
+    EXPECT_EQ(drive("extract x.zip out", "ulimit -f 100; "),
+              "archive-driver: the destination could not be written\n1\n");
+    EXPECT_THAT(namesIn("out"), testing::IsEmpty());
 }
 
 TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
