@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 #include <sys/prctl.h>
 
 namespace {
@@ -45,7 +47,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("VelmoCrateon");
     QApplication::setApplicationVersion(QNDefaults::appVersion());
     QApplication::setDesktopFileName(GlobalVariables::MainAppIdentifier);
-    if (asksForHelpOrVersion(argc, argv)) {
+    if (answersWithoutADisplay(argc, argv)) {
         const QCoreApplication answering(argc, argv);
         urlsInArguments(answering);
     }
@@ -60,7 +62,7 @@ int main(int argc, char **argv)
     if (role == SingleInstance::Role::handedOver)
         return EXIT_SUCCESS;
     if (role == SingleInstance::Role::unanswered) {
-        qWarning("The application is already running, but does not answer.");
+        std::fputs("VelmoCrateon: it is already running, but does not answer\n", stderr);
         return EXIT_FAILURE;
     }
 

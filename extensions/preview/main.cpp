@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     failWritesInsteadOfSignalling();
     QApplication::setApplicationName("QNPreviewExtension");
     QApplication::setApplicationVersion(QNDefaults::appVersion());
-    if (asksForHelpOrVersion(argc, argv)) {
+    if (answersWithoutADisplay(argc, argv)) {
         const QCoreApplication answering(argc, argv);
         archivesInArguments(answering);
     }
