@@ -1,3 +1,4 @@
+#include "platform/StandardFolders.h"
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
 
@@ -64,6 +65,21 @@ TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
     driver.kill();
     ASSERT_TRUE(driver.waitForFinished(60'000));
     EXPECT_THAT(namesIn("out"), testing::Each(testing::Truly([](const QString &name) { return name[0] == '.'; })));
+}
+
+TEST(Driver, SaysWhenTheTemporaryFolderHasTooLittleRoom)
+{
+    if (!shell("unshare -rm true 2>/dev/null && echo yes || true").startsWith("yes"))
+        GTEST_SKIP() << "no user and mount namespaces here";
+    // A 7z under a compressor is unpacked into the temporary folder before it can be read.
+    writeFile("d/large", randomBytes(3'000'000));
+    shell("7zz a -mx=0 a.7z d >/dev/null; xz -0 a.7z");
+    const QString temporary = makeFolder(StandardFolders::caches() + "/tmp-archive-driver");
+    const QByteArray output = shell(QString("DRIVER='%1' unshare -rm bash -c 'mount -t tmpfs -o size=1m none \"%2\" && "
+                                            "{ \"$DRIVER\" extract a.7z.xz out 2>&1 && echo 0 || echo $?; }'")
+                                        .arg(programPath("archive-driver"), temporary));
+    EXPECT_EQ(output, "archive-driver: the temporary folder has too little room\n1\n");
+    EXPECT_THAT(treeOf("out"), testing::IsEmpty());
 }
 
 TEST(Driver, OnAFullFilesystemItFailsAndKeepsWhatWasThere)

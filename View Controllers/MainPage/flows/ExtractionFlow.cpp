@@ -298,6 +298,8 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
             return;
         break;
     case Ending::writeFailed:
+    case Ending::noReadPermission:
+    case Ending::temporaryFolderFull:
     case Ending::damaged:
         if (!markFailed(row))
             return;

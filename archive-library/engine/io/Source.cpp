@@ -39,14 +39,18 @@ Descriptor fileWithoutName(const std::filesystem::path &folder)
             unlink(name.c_str());
     }
     if (!file)
-        throw Failure{OutputError};
+        throw Failure{errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError};
     return file;
 }
 
 Descriptor openForReading(const std::filesystem::path &file)
 {
     // Opening a pipe would otherwise wait for a writer.
-    return Descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor opened(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Unlike a file that went or changed, this is one that the user can mend.
+    if (!opened && (errno == EACCES || errno == EPERM))
+        throw Failure{NoReadPermission};
+    return opened;
 }
 
 /// None unless the descriptor is open on a regular file.
@@ -121,11 +125,11 @@ Source Source::spool(Input &input, const std::function<double()> &fraction, cons
             if (fstatvfs(file.get(), &space) != 0 ||
                 !leavesMargin(checkedStretch, std::uint64_t(space.f_bavail) * space.f_frsize,
                               std::uint64_t(space.f_blocks) * space.f_frsize))
-                throw Failure{OutputError};
+                throw Failure{TemporaryFolderFull};
             unchecked = checkedStretch;
         }
         if (!file.write(chunk))
-            throw Failure{OutputError};
+            throw Failure{errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError};
         unchecked -= std::min<std::uint64_t>(unchecked, chunk.size());
         operation.poll();
         if (const double done = std::min(fraction(), 1.0); done > reported) {
