@@ -221,7 +221,7 @@ TEST(Extraction, TellsHowItEnded)
         ExtractionJob job;
         job.wrapper->isVolumes = isVolumes;
         // From a thread of its own, the job runs on that thread.
-        withoutRightsOverFiles([&] { job.start({.file = archive}); });
+        withoutRightsOverFiles([&job, file = QString(archive)] { job.start({.file = file}); });
         EXPECT_EQ(job.finish().ending, Ending::noReadPermission);
     }
 }
