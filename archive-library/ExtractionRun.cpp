@@ -22,9 +22,10 @@ QNLAWrapper::ExtractionRun::ExtractionRun(QNLAWrapper &wrapper, const Extraction
 
 QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
 {
-    const auto unarchiver = engine::Extractor::open(toPath(m_job.file));
+    engine::ResultCode failure = engine::InputError;
+    const auto unarchiver = engine::Extractor::open(toPath(m_job.file), &failure);
     if (!unarchiver) {
-        m_wrapper.extractError = engine::InputError;
+        m_wrapper.extractError = failure;
         return {};
     }
     const engine::ResultCode result = extract(*unarchiver);

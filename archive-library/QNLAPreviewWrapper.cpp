@@ -138,8 +138,9 @@ QNLAPreviewWrapper::Listing QNLAPreviewWrapper::list(const QString &archivePath)
 
 bool QNLAPreviewWrapper::openArchive(const QString &archivePath, Run &run)
 {
-    auto extractor = engine::Extractor::open(toPath(archivePath));
-    parseError = extractor ? extractor->parse(run) : engine::InputError;
+    engine::ResultCode failure = engine::InputError;
+    auto extractor = engine::Extractor::open(toPath(archivePath), &failure);
+    parseError = extractor ? extractor->parse(run) : failure;
     if (!extractor || !isUsableParseResult(parseError))
         return false;
     m_previewUnarchiver = std::move(extractor);

@@ -128,6 +128,11 @@ QNLAWrapper::Ending QNLAWrapper::endingOf(const Outcome &outcome) const
         return Ending::cancelledByUser;
     if (isPasswordFailure())
         return Ending::wrongPassword;
+    const auto endedIn = [this](engine::ResultCode code) { return parseError == code || extractError == code; };
+    if (endedIn(engine::NoReadPermission))
+        return Ending::noReadPermission;
+    if (endedIn(engine::TemporaryFolderFull))
+        return Ending::temporaryFolderFull;
     if (isVolumes && (parseError == engine::InputError || extractError == engine::InputError))
         return Ending::missingVolume;
     return extractError == engine::OutputError ? Ending::writeFailed : Ending::damaged;

@@ -50,6 +50,10 @@ public:
         /// A volume of the set could not be read. Only for a wrapper with `isVolumes`; otherwise it is `damaged`.
         missingVolume,
         writeFailed,
+        /// The archive or a volume is there, but this process may not read it.
+        noReadPermission,
+        /// What had to be unpacked first did not fit in the program's temporary folder.
+        temporaryFolderFull,
         damaged,
     };
     /// Called exactly once, on the main thread. The path is that of the extracted item, and empty without success.

@@ -172,6 +172,7 @@ int run(const QCommandLineParser &options)
 
 int main(int argc, char **argv)
 {
+    failWritesInsteadOfSignalling();
     const QCoreApplication application(argc, argv);
     QCommandLineParser options;
     options.addHelpOption();

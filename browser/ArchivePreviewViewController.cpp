@@ -199,6 +199,10 @@ void ArchivePreviewViewController::showLoadFailure(const QNLABaseWrapper &wrappe
         error = QNError::extractPasswordError;
     else if (lacksVolumes)
         error = QNError::inValidVolumeFiles;
+    else if (wrapper.parseError == engine::NoReadPermission)
+        error = QNError::noreadpermission;
+    else if (wrapper.parseError == engine::TemporaryFolderFull)
+        error = QNError::temporaryFolderFull;
     else if (wrapper.extractError == engine::OutputError)
         error = QNError::writeError;
     showHUDMessage(this, localizedMessage(error), HudType::Error);

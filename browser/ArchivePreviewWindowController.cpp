@@ -1,5 +1,6 @@
 #include "browser/ArchivePreviewWindowController.h"
 
+#include "Common/basics/ExtractionFolder.h"
 #include "View Controllers/Dialogs/FolderAccess.h"
 #include "browser/ArchivePreviewViewController.h"
 #include "browser/FilterViewController.h"
@@ -124,7 +125,8 @@ void ArchivePreviewWindowController::toggleFilter()
 void ArchivePreviewWindowController::extractAll()
 {
     ArchivePreviewViewController *pane = archiverPreviewViewController;
-    const QUrl archiveFolder = pane->previewFile().fileObject.url.adjusted(QUrl::RemoveFilename);
+    const QUrl archiveFolder =
+        QUrl::fromLocalFile(extractionFolderFor(pane->previewFile().fileObject.path, ExtractionPlaces::ofUser()));
     requestFolderAccess(pane, archiveFolder, localized("OpenPanel.SelectExtractLocation.Message"_key),
                         localized("OpenPanel.ExtractHere"_key), [pane](const std::optional<QUrl> &folder) {
                             if (folder)

@@ -6,7 +6,12 @@
 
 #include <gio/gio.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -71,6 +76,13 @@ OpenedLocation argumentLocation(const QString &argument, const QString &folder, 
     const QUrl url = QUrl::fromUserInput(argument, folder, QUrl::AssumeLocalFile);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
         return {{}, "no such file or folder"};
+    // By opening it, since root's rights, which `access` would grant, may not be this process's.
+    if (url.isLocalFile()) {
+        const int file = open(QFile::encodeName(url.toLocalFile()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (file < 0)
+            return {{}, errno == EACCES || errno == EPERM ? "no permission to read it" : "it cannot be read"};
+        close(file);
+    }
     return openedLocations({url}, keptSchemes).first();
 }
 
@@ -82,15 +94,17 @@ QList<QUrl> commandLineLocations(const QCoreApplication &program, const QString 
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(name, "A path, a file:// URI, or a location that GIO can give a local path.", syntax);
-    // The rest are taken as they come, even when one is unknown.
     parser.parse(program.arguments());
     if (parser.isSet("help"))
         parser.showHelp();
     if (parser.isSet("version"))
         parser.showVersion();
-
-    for (const QString &option : parser.unknownOptionNames())
-        printSkipped((option.size() == 1 ? "-" : "--") + option, "an unknown option, left out");
+    // As other programs do: whoever typed it meant something that this program would not do.
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        for (const QString &option : unknown)
+            printSkipped((option.size() == 1 ? "-" : "--") + option, "an unknown option; see --help");
+        std::exit(2);
+    }
     QList<QUrl> locations;
     for (const QString &argument : parser.positionalArguments()) {
         if (maximum >= 0 && locations.size() >= maximum) {
@@ -106,14 +120,14 @@ QList<QUrl> commandLineLocations(const QCoreApplication &program, const QString 
     return locations;
 }
 
-bool asksForHelpOrVersion(int argc, const char *const *argv)
+bool answersWithoutADisplay(int argc, const char *const *argv)
 {
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         if (argument == "--")
             return false;
-        if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-v" ||
-            argument == "--version")
+        // Qt's own options for the display have one dash, and only the display's connection takes them away.
+        if (argument == "-h" || argument == "-v" || (argument.starts_with("--") && argument.size() > 2))
             return true;
     }
     return false;

@@ -76,5 +76,7 @@ bool SingleInstance::handOver(const QList<QUrl> &urls, const QByteArray &startup
     if (!startupId.isEmpty())
         platformData.insert(startupIdKey, QString::fromUtf8(startupId));
     call << platformData;
-    return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+    // Far less than the bus's own timeout: whoever started it waits in front of nothing meanwhile.
+    constexpr int answerTime = 5000;
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, answerTime).type() == QDBusMessage::ReplyMessage;
 }

@@ -15,7 +15,7 @@ public:
     enum class Role {
         first,      ///< This process is the one; so is any process without a bus.
         handedOver, ///< The one that runs has taken the request.
-        unanswered, ///< Another one runs, but does not answer.
+        unanswered, ///< Another one runs, but does not answer within 5 s.
     };
 
     explicit SingleInstance(QString identifier);

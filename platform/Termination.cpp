@@ -33,3 +33,9 @@ void quitOnTerminationSignals()
         sigaction(number, &action, nullptr);
     }
 }
+
+void failWritesInsteadOfSignalling()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}

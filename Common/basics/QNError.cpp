@@ -20,6 +20,7 @@ const std::map<QNError, TextKey> messageKeys = {
     {QNError::archiveZipError, "Error.Archive"_key},
     {QNError::noreadpermission, "Error.NoReadPermission"_key},
     {QNError::writeError, "Error.Write"_key},
+    {QNError::temporaryFolderFull, "Error.TemporaryFolderFull"_key},
     {QNError::stillInProcessing, "Error.StillInProcessing"_key},
     {QNError::noEmailSupport, "Error.NoEmail"_key},
     {QNError::openAppError, "Error.OpenAppError"_key},

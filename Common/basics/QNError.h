@@ -19,6 +19,7 @@ enum class QNError {
     archiveZipError = 1011,
     noreadpermission = 1012,
     writeError = 1013,
+    temporaryFolderFull = 1014,
     stillInProcessing = 3001,
     noEmailSupport = 4001,
     openAppError = 5001,

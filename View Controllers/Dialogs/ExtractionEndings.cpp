@@ -34,6 +34,10 @@ EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qs
         return failure(Form::banner, QNError::inValidVolumeFiles);
     case Ending::writeFailed:
         return failure(Form::alert, QNError::writeError);
+    case Ending::noReadPermission:
+        return failure(Form::alert, QNError::noreadpermission);
+    case Ending::temporaryFolderFull:
+        return failure(Form::alert, QNError::temporaryFolderFull);
     case Ending::damaged:
         if (QNFileControl::checkNameTypeForDMS(archiveName))
             return failure(Form::banner, QNError::inValidDMSFiles);

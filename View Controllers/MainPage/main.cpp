@@ -10,7 +10,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <csignal>
+
+#include <cstdio>
 
 #include <sys/prctl.h>
 
@@ -40,13 +41,13 @@ int main(int argc, char **argv)
     // It holds typed passwords: no other process of the user, a decoder taken over included, may read its memory,
     // environment or descriptors, and it leaves no core.
     prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-    // A display that goes while it is drawn to must not end the program by a signal before its jobs have cleaned up:
-    // the write fails instead, and the program quits as it does whenever its display goes.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A display that goes while it is drawn to, or a limit of file size, must not end the program by a signal before
+    // its jobs have cleaned up: the write fails instead, and the job, or with the display the program, ends as usual.
+    failWritesInsteadOfSignalling();
     QApplication::setApplicationName("VelmoCrateon");
     QApplication::setApplicationVersion(QNDefaults::appVersion());
     QApplication::setDesktopFileName(GlobalVariables::MainAppIdentifier);
-    if (asksForHelpOrVersion(argc, argv)) {
+    if (answersWithoutADisplay(argc, argv)) {
         const QCoreApplication answering(argc, argv);
         urlsInArguments(answering);
     }
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
     if (role == SingleInstance::Role::handedOver)
         return EXIT_SUCCESS;
     if (role == SingleInstance::Role::unanswered) {
-        qWarning("The application is already running, but does not answer.");
+        std::fputs("VelmoCrateon: it is already running, but does not answer\n", stderr);
         return EXIT_FAILURE;
     }
 

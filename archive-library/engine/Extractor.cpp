@@ -109,11 +109,13 @@ struct Extractor::State
     const std::vector<Item> *items() const { return listed ? &*listed : archive.backend->directory(); }
 };
 
-std::unique_ptr<Extractor> Extractor::open(const std::filesystem::path &archive)
+std::unique_ptr<Extractor> Extractor::open(const std::filesystem::path &archive, ResultCode *failure)
 {
     try {
         return std::unique_ptr<Extractor>(new Extractor(std::make_unique<State>(State{Source(archive)})));
-    } catch (const Failure &) {
+    } catch (const Failure &opening) {
+        if (failure)
+            *failure = opening.code;
         return nullptr;
     }
 }

@@ -73,8 +73,8 @@ struct ExtractOptions
 class Extractor
 {
 public:
-    /// Null when the file cannot be opened. It may be any volume of a set.
-    static std::unique_ptr<Extractor> open(const std::filesystem::path &archive);
+    /// Null when the file cannot be opened, and then `failure`, where given, says why. It may be any volume of a set.
+    static std::unique_ptr<Extractor> open(const std::filesystem::path &archive, ResultCode *failure = nullptr);
     ~Extractor();
 
     /// Finds the format and the volumes, and reads the archive's directory when it has one.

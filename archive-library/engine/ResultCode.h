@@ -15,6 +15,10 @@ enum ResultCode : int {
     DecompressionFailed = 9,
     Stopped = 13,
     WrongPassword = 15,
+    /// The archive, or one of its volumes, is there but may not be read.
+    NoReadPermission = 16,
+    /// What had to be unpacked before it could be read did not fit in the temporary folder.
+    TemporaryFolderFull = 17,
 };
 
 /// For diagnostics, not for the interface.
@@ -39,6 +43,10 @@ constexpr const char *describe(ResultCode code)
         return "stopped on request";
     case WrongPassword:
         return "wrong password";
+    case NoReadPermission:
+        return "no permission to read the archive or one of its volumes";
+    case TemporaryFolderFull:
+        return "the temporary folder has too little room";
     case UnknownFailure:
         break;
     }

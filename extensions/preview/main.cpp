@@ -36,9 +36,11 @@ int showUntilClosed(const QString &archivePath, ProcessFolder &folder)
 
 int main(int argc, char **argv)
 {
+    // An entry dragged out past a limit of file size fails, and the window stays.
+    failWritesInsteadOfSignalling();
     QApplication::setApplicationName("QNPreviewExtension");
     QApplication::setApplicationVersion(QNDefaults::appVersion());
-    if (asksForHelpOrVersion(argc, argv)) {
+    if (answersWithoutADisplay(argc, argv)) {
         const QCoreApplication answering(argc, argv);
         archivesInArguments(answering);
     }

@@ -18,6 +18,8 @@
 #include "tests/support/Screen.h"
 #include "tests/support/XServer.h"
 
+#include <QDBusConnection>
+#include <QDBusVirtualObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,6 +155,22 @@ TEST_F(Program, OnAFullDiskAnExtractionFailsAndKeepsTheArchiveAndEarlierFiles)
     EXPECT_EQ(shell("cd '" + work + "'; find . -type f -exec cksum {} + | sort"), before);
     EXPECT_EQ(shell("ls -A '" + work + "'"), "docs\nfull.zip\n");
     EXPECT_THAT(namesIn(".local/share/Trash/files"), IsEmpty());
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+}
+
+TEST_F(Program, ALimitOfFileSizeFailsTheExtractionAndTheProgramGoesOn)
+{
+    writeFile("staging/large.bin", randomBytes(300'000));
+    shell("cd staging; zip -q ../work/large.zip large.bin");
+    const QStringList before = namesIn("work");
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    // In blocks of 1024 bytes.
+    program.start("bash", {"-c", "ulimit -f 100; exec \"$0\" work/large.zip", programPath("VelmoCrateon")});
+    ASSERT_TRUE(
+        waitUntil([&] { return logContains("handleExtractError") || program.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_EQ(namesIn("work"), before);
     program.kill();
     ASSERT_TRUE(program.waitForFinished(60'000));
 }
@@ -434,13 +452,11 @@ TEST_F(Program, NamesEachArgumentThatItLeavesOutAndOpensTheRest)
     const SessionBus bus;
     const Desktop desktop;
     program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(programPath("VelmoCrateon"),
-                  {"--bogus", "work/missing.zip", "sftp://host.example/a.zip", "work/one.zip"});
+    program.start(programPath("VelmoCrateon"), {"work/missing.zip", "sftp://host.example/a.zip", "work/one.zip"});
     ASSERT_TRUE(waitUntil([&] { return desktop.revealed.size() == 1; }));
     EXPECT_EQ(readFile("work/1.txt"), "one\n");
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts),
-              QStringList({"VelmoCrateon: --bogus: an unknown option, left out",
-                           "VelmoCrateon: work/missing.zip: no such file or folder, left out",
+              QStringList({"VelmoCrateon: work/missing.zip: no such file or folder, left out",
                            "VelmoCrateon: sftp://host.example/a.zip: this location has no path on this computer, "
                            "left out"}));
 
@@ -452,6 +468,66 @@ TEST_F(Program, NamesEachArgumentThatItLeavesOutAndOpensTheRest)
     EXPECT_EQ(second.readAllStandardError(), "VelmoCrateon: work/missing.zip: no such file or folder, left out\n");
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));
+}
+
+TEST(CommandLine, AnUnknownOptionEndsEitherProgramWithStatusTwoBeforeAnyWindow)
+{
+    // An option of one dash is known only once the display has taken Qt's own.
+    const XServer display;
+    writeFile("a.zip", "");
+    for (const QString &name : QStringList{"VelmoCrateon", "QNPreviewExtension"}) {
+        for (const QString &option : QStringList{"--bogus", "-x"}) {
+            SCOPED_TRACE((name + ' ' + option).toStdString());
+            QProcess program;
+            program.start(programPath(name), {option, homePath("a.zip")});
+            ASSERT_TRUE(program.waitForFinished(60'000));
+            EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 2));
+            EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+                      name + ": " + option + ": an unknown option; see --help\n");
+        }
+    }
+}
+
+namespace {
+
+/// Owns the program's name on the bus and takes every call to it, but answers none.
+class SilentInstance : public QDBusVirtualObject
+{
+public:
+    SilentInstance()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        EXPECT_TRUE(bus.registerVirtualObject(path, this));
+        EXPECT_TRUE(bus.registerService(GlobalVariables::MainAppIdentifier));
+    }
+    ~SilentInstance() override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        bus.unregisterService(GlobalVariables::MainAppIdentifier);
+        bus.unregisterObject(path);
+    }
+    SilentInstance(const SilentInstance &) = delete;
+    SilentInstance &operator=(const SilentInstance &) = delete;
+
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &, const QDBusConnection &) override { return true; }
+
+private:
+    const QString path = '/' + QString(GlobalVariables::MainAppIdentifier).replace('.', '/');
+};
+
+} // namespace
+
+TEST_F(Program, SaysSoWhenTheRunningInstanceDoesNotAnswer)
+{
+    const SessionBus bus;
+    const SilentInstance running;
+    program.start(programPath("VelmoCrateon"), {"work/one.zip"});
+    // Far less than the bus allows an unanswered call.
+    ASSERT_TRUE(program.waitForFinished(20'000));
+    EXPECT_EQ(std::pair(program.exitStatus(), program.exitCode()), std::pair(QProcess::NormalExit, 1));
+    EXPECT_EQ(program.readAllStandardError(), "VelmoCrateon: it is already running, but does not answer\n");
+    EXPECT_FALSE(QFile::exists(homePath("work/1.txt")));
 }
 
 TEST_F(Application, ALocationWithoutALocalPathIsReportedAndTheOthersOpen)

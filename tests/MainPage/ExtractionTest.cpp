@@ -125,6 +125,17 @@ TEST_F(Extraction, AsksOnceForAFolderWithoutAGrant)
     EXPECT_THAT(namesIn("other"), ElementsAre("docs.zip"));
 }
 
+TEST_F(Extraction, AnArchiveInTheTrashExtractsToDownloadsAfterItsGrant)
+{
+    shell("mkdir -p Downloads .local/share/Trash/files; cp work/docs.zip .local/share/Trash/files");
+    extract({".local/share/Trash/files/docs.zip"});
+    EXPECT_EQ(waitForWindow<QFileDialog>().directory().absolutePath(), homePath("Downloads"));
+    chooseInFolderPanel(homePath("Downloads"));
+    waitForJobs();
+    EXPECT_THAT(namesIn("Downloads"), ElementsAre("docs"));
+    EXPECT_THAT(namesIn(".local/share/Trash/files"), ElementsAre("docs.zip"));
+}
+
 TEST_F(Extraction, SaysWhyThereIsNothingToDo)
 {
     extract({});

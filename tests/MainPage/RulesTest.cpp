@@ -1,3 +1,4 @@
+#include "Common/basics/ExtractionFolder.h"
 #include "Common/settings/QNDefaults.h"
 #include "View Controllers/MainPage/flows/PathRules.h"
 #include "View Controllers/MainPage/flows/ResultScan.h"
@@ -24,6 +25,31 @@ TEST(PathRules, TheOutermostFolderIsFoundByWholeNamesAndThroughLinks)
     };
     for (const auto &[folders, outermost] : cases)
         EXPECT_EQ(outermostFolder({homePath(folders[0]), homePath(folders[1])}), homePath(outermost));
+}
+
+TEST(PathRules, AnArchiveInATrashExtractsToDownloadsOrHome)
+{
+    const ExtractionPlaces places{
+        .homeTrash = "/home/u/.local/share/Trash", .userId = 1000, .downloads = "/home/u/Downloads", .home = "/home/u"};
+    const std::pair<QString, QString> cases[] = {
+        {"/home/u/work/a.zip", "/home/u/work"},
+        {"/home/u/.local/share/Trash/files/a.zip", "/home/u/Downloads"},
+        {"/home/u/.local/share/Trash/files/folder/a.zip", "/home/u/Downloads"},
+        {"/home/u/.local/share/Trash/../Trash/files/a.zip", "/home/u/Downloads"},
+        {"/media/u/disk/.Trash-1000/files/a.zip", "/home/u/Downloads"},
+        {"/media/u/disk/.Trash/1000/files/folder/a.zip", "/home/u/Downloads"},
+        // Not a Trash of this user's, nor the folder that holds what was thrown away.
+        {"/media/u/disk/.Trash-1001/files/a.zip", "/media/u/disk/.Trash-1001/files"},
+        {"/media/u/disk/.Trash/1000/info.zip", "/media/u/disk/.Trash/1000"},
+        {"/home/u/.local/share/Trash/a.zip", "/home/u/.local/share/Trash"},
+        {"/home/u/Trash/files/a.zip", "/home/u/Trash/files"},
+    };
+    for (const auto &[archive, folder] : cases)
+        EXPECT_EQ(extractionFolderFor(archive, places), folder) << archive.toStdString();
+
+    ExtractionPlaces withoutDownloads = places;
+    withoutDownloads.downloads.clear();
+    EXPECT_EQ(extractionFolderFor("/media/u/disk/.Trash-1000/files/a.zip", withoutDownloads), "/home/u");
 }
 
 TEST(PathRules, TellsVolumesByName)

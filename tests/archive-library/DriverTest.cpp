@@ -1,3 +1,4 @@
+#include "platform/StandardFolders.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/Files.h"
 #include "tests/support/Support.h"
@@ -7,10 +8,10 @@
 namespace {
 
 /// Everything that the driver prints, and then its exit status. It gets no display.
-QByteArray drive(const QString &arguments)
+QByteArray drive(const QString &arguments, const QString &limits = {})
 {
-    return shell("env -u QT_QPA_PLATFORM '" + programPath("archive-driver") + "' " + arguments +
-                 " 2>&1 && echo 0 || echo $?");
+    return shell("(" + limits + "env -u QT_QPA_PLATFORM '" + programPath("archive-driver") + "' " + arguments +
+                 " 2>&1) && echo 0 || echo $?");
 }
 
 } // namespace
@@ -72,6 +73,17 @@ TEST(Driver, TellsADecoderEndedByItsFilterApartInTheLog)
                                            "archive-driver: the archive is damaged\n1\n");
 }
 
+TEST(Driver, ALimitOfFileSizeFailsTheJobRatherThanEndingTheDriver)
+{
+    writeFile("d/small", "small");
+    writeFile("d/large", randomBytes(300'000));
+    shell("zip -qr x.zip d");
+    // In blocks of 1024 bytes.
+    EXPECT_EQ(drive("extract x.zip out", "ulimit -f 100; "),
+              "archive-driver: the destination could not be written\n1\n");
+    EXPECT_THAT(namesIn("out"), testing::IsEmpty());
+}
+
 TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
 {
     // Sparse, and far too large to be done before the kill.
@@ -82,6 +94,21 @@ TEST(Driver, KilledAmidACompressionItLeavesNoArchiveAndNoVolume)
     driver.kill();
     ASSERT_TRUE(driver.waitForFinished(60'000));
     EXPECT_THAT(namesIn("out"), testing::Each(testing::Truly([](const QString &name) { return name[0] == '.'; })));
+}
+
+TEST(Driver, SaysWhenTheTemporaryFolderHasTooLittleRoom)
+{
+    if (!shell("unshare -rm true 2>/dev/null && echo yes || true").startsWith("yes"))
+        GTEST_SKIP() << "no user and mount namespaces here";
+    // A 7z under a compressor is unpacked into the temporary folder before it can be read.
+    writeFile("d/large", randomBytes(3'000'000));
+    shell("7zz a -mx=0 a.7z d >/dev/null; xz -0 a.7z");
+    const QString temporary = makeFolder(StandardFolders::caches() + "/tmp-archive-driver");
+    const QByteArray output = shell(QString("DRIVER='%1' unshare -rm bash -c 'mount -t tmpfs -o size=1m none \"%2\" && "
+                                            "{ \"$DRIVER\" extract a.7z.xz out 2>&1 && echo 0 || echo $?; }'")
+                                        .arg(programPath("archive-driver"), temporary));
+    EXPECT_EQ(output, "archive-driver: the temporary folder has too little room\n1\n");
+    EXPECT_THAT(treeOf("out"), testing::IsEmpty());
 }
 
 TEST(Driver, OnAFullFilesystemItFailsAndKeepsWhatWasThere)

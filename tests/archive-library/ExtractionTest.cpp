@@ -2,6 +2,7 @@
 #include "platform/FileTree.h"
 #include "tests/archive-library/Jobs.h"
 #include "tests/support/Decoders.h"
+#include "tests/support/FileRights.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
@@ -257,6 +258,17 @@ TEST(Extraction, TellsHowItEnded)
         job.wrapper->isStop = test.isStopped;
         const auto result = job.run({.file = test.archive, .desDir = test.destination, .pwd = test.password});
         EXPECT_EQ(result.ending, test.ending);
+    }
+
+    // Files that became unreadable after they were chosen: a whole archive, and one volume of a set that is there.
+    shell("zip -qr -s 64k set.zip d; chmod 0 set.z01; cp plain.zip unreadable.zip; chmod 0 unreadable.zip");
+    for (const auto &[archive, isVolumes] : {std::pair("unreadable.zip", false), std::pair("set.zip", true)}) {
+        SCOPED_TRACE(archive);
+        ExtractionJob job;
+        job.wrapper->isVolumes = isVolumes;
+        // From a thread of its own, the job runs on that thread.
+        withoutRightsOverFiles([&job, file = QString(archive)] { job.start({.file = file}); });
+        EXPECT_EQ(job.finish().ending, Ending::noReadPermission);
     }
 }
 

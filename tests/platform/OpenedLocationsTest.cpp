@@ -1,5 +1,6 @@
 #include "platform/OpenedLocations.h"
 #include "tests/support/FileManagerMount.h"
+#include "tests/support/FileRights.h"
 #include "tests/support/Files.h"
 #include "tests/support/SessionBus.h"
 #include "tests/support/Support.h"
@@ -50,4 +51,9 @@ TEST(OpenedLocations, AnArgumentIsAFileThatIsThereALocationWithAPathOrAKeptSchem
         EXPECT_EQ(location.url, expected.url) << argument.toStdString();
         EXPECT_EQ(location.reason, expected.reason) << argument.toStdString();
     }
+
+    shell("chmod 0 'a b.zip'");
+    OpenedLocation locked;
+    withoutRightsOverFiles([&] { locked = argumentLocation("a b.zip", homePath(), {}); });
+    EXPECT_EQ(locked, (OpenedLocation{{}, "no permission to read it"}));
 }

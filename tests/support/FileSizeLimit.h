@@ -10,15 +10,21 @@ class FileSizeLimit
 public:
     explicit FileSizeLimit(rlim_t bytes, void (*onExcess)(int) = SIG_IGN)
     {
-        std::signal(SIGXFSZ, onExcess);
+        m_handler = std::signal(SIGXFSZ, onExcess);
         getrlimit(RLIMIT_FSIZE, &m_before);
         const rlimit limit = {bytes, m_before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    // The programs that later tests start inherit what the signal does.
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
     rlimit m_before = {};
+    void (*m_handler)(int) = SIG_DFL;
 };

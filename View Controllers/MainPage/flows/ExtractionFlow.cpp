@@ -1,5 +1,6 @@
 #include "View Controllers/MainPage/flows/ExtractionFlow.h"
 
+#include "Common/basics/ExtractionFolder.h"
 #include "Common/grants/QNBookMarkCacher.h"
 #include "Common/notifications/NotificationsManager.h"
 #include "Common/operations/QNAsyncExtractionOperation.h"
@@ -32,9 +33,10 @@ QString destinationFor(const QList<QNFile> &archives)
 {
     if (const QString chosen = QNDefaults::value(Settings::filesExtractFolder); !chosen.isEmpty())
         return chosen;
+    const ExtractionPlaces places = ExtractionPlaces::ofUser();
     QStringList folders;
     for (const QNFile &archive : archives)
-        folders << QFileInfo(archive.fileObject.path).path();
+        folders << extractionFolderFor(archive.fileObject.path, places);
     return outermostFolder(folders);
 }
 
@@ -298,6 +300,8 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
             return;
         break;
     case Ending::writeFailed:
+    case Ending::noReadPermission:
+    case Ending::temporaryFolderFull:
     case Ending::damaged:
         if (!markFailed(row))
             return;

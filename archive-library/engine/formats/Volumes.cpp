@@ -75,27 +75,46 @@ bool isWholeSevenZip(const Source &source)
     return source.size() - startSize >= directoryOffset + fields.u64();
 }
 
-std::optional<Source> findNumberedSet(const Source &file, size_t width, const Operation &operation)
+/// The widths that the number of a set's first volume may have. A number that begins with a zero has the width of the
+/// whole set; one that does not may have outgrown a narrower one, as ".1000" follows ".999".
+std::vector<size_t> firstVolumeWidths(const Path &file)
+{
+    const size_t width = digitsAfter(".", file);
+    if (extensionOf(file)[1] == '0')
+        return {width};
+    std::vector<size_t> widths;
+    for (size_t narrower = 3; narrower <= width; ++narrower)
+        widths.push_back(narrower);
+    return widths;
+}
+
+std::optional<Source> findNumberedSet(const Source &file, const Operation &operation)
 {
     const Path &path = file.files().front();
-    const auto volume = [&](size_t number) { return sibling(path, "." + padded(number, width)); };
-    if (!isThere(volume(1))) {
+    bool hasFirst = false;
+    for (const size_t width : firstVolumeWidths(path)) {
+        const auto volume = [&](size_t number) { return sibling(path, "." + padded(number, width)); };
+        if (!isThere(volume(1)))
+            continue;
+        hasFirst = true;
+        Source set(file, volume(1));
+        const std::string head = set.read(0, 8);
+        if (!startsLikeZip(head) && !startsLikeSevenZip(head))
+            continue;
+        while (startsLikeZip(head) ? !locateZipDirectory(set) : !isWholeSevenZip(set)) {
+            operation.poll();
+            set.append(volume(set.files().size() + 1));
+        }
+        if (holds(set, file))
+            return set;
+    }
+    if (!hasFirst) {
         const std::string head = file.read(0, 8);
         const std::string inner = extensionOf(path.stem());
         if ((inner == ".zip" || inner == ".7z") && !startsLikeZip(head) && !startsLikeSevenZip(head))
             throw Failure{InputError};
-        return std::nullopt;
     }
-
-    Source set(file, volume(1));
-    const std::string head = set.read(0, 8);
-    if (!startsLikeZip(head) && !startsLikeSevenZip(head))
-        return std::nullopt;
-    while (startsLikeZip(head) ? !locateZipDirectory(set) : !isWholeSevenZip(set)) {
-        operation.poll();
-        set.append(volume(set.files().size() + 1));
-    }
-    return holds(set, file) ? std::optional(set) : std::nullopt;
+    return std::nullopt;
 }
 
 } // namespace
@@ -168,8 +187,8 @@ bool startsLikeSevenZip(std::string_view head)
 
 Source withOtherVolumes(const Source &file, const Operation &operation)
 {
-    const size_t width = digitsAfter(".", file.files().front());
-    return (width >= 3 ? findNumberedSet(file, width, operation) : findSplitZip(file, operation)).value_or(file);
+    const bool isNumbered = digitsAfter(".", file.files().front()) >= 3;
+    return (isNumbered ? findNumberedSet(file, operation) : findSplitZip(file, operation)).value_or(file);
 }
 
 bool isVolumeOfASet(const Source &file, const Operation &operation)

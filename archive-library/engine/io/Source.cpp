@@ -39,16 +39,25 @@ Descriptor fileWithoutName(const std::filesystem::path &folder)
             unlink(name.c_str());
     }
     if (!file)
-        throw Failure{OutputError};
+        throw Failure{errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError};
     return file;
 }
 
 // Opening a pipe would otherwise wait for a writer.
 constexpr int readingFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
+/// Unlike a file that went or changed, one that may not be read is for the user to mend.
+void throwIfNotPermitted(const Descriptor &opened)
+{
+    if (!opened && (errno == EACCES || errno == EPERM))
+        throw Failure{NoReadPermission};
+}
+
 Descriptor openForReading(const std::filesystem::path &file)
 {
-    return Descriptor(open(file.c_str(), readingFlags));
+    Descriptor opened(open(file.c_str(), readingFlags));
+    throwIfNotPermitted(opened);
+    return opened;
 }
 
 /// Where the siblings of a file are looked for: the folder of its path as given, not of a link's target.
@@ -135,11 +144,11 @@ Source Source::spool(Input &input, const std::function<double()> &fraction, cons
             if (fstatvfs(file.get(), &space) != 0 ||
                 !leavesMargin(checkedStretch, std::uint64_t(space.f_bavail) * space.f_frsize,
                               std::uint64_t(space.f_blocks) * space.f_frsize))
-                throw Failure{OutputError};
+                throw Failure{TemporaryFolderFull};
             unchecked = checkedStretch;
         }
         if (!file.write(chunk))
-            throw Failure{OutputError};
+            throw Failure{errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError};
         unchecked -= std::min<std::uint64_t>(unchecked, chunk.size());
         operation.poll();
         if (const double done = std::min(fraction(), 1.0); done > reported) {
@@ -252,6 +261,7 @@ Descriptor Source::openBeside(const std::filesystem::path &file) const
         opened = Descriptor(fcntl(m_chosen->file->get(), F_DUPFD_CLOEXEC, 0));
     } else if (m_chosen->folder && file.parent_path() == m_chosen->path.parent_path()) {
         opened = Descriptor(openat(m_chosen->folder.get(), file.filename().c_str(), readingFlags | O_NOFOLLOW));
+        throwIfNotPermitted(opened);
     }
     return statusOfRegularFile(opened) ? std::move(opened) : Descriptor();
 }

@@ -23,6 +23,7 @@
     <message id="Error.OpenAppError"><source/><translation>The application could not be opened.</translation></message>
     <message id="Error.Password"><source/><translation>The password is incorrect.</translation></message>
     <message id="Error.StillInProcessing"><source/><translation>A task is still running. Try again when it has finished.</translation></message>
+    <message id="Error.TemporaryFolderFull"><source/><translation>The archive could not be unpacked: the disk that holds the temporary folder is too full. Make room on it and try again.</translation></message>
     <message id="Error.Write"><source/><translation>The files could not be written. The disk may be full, or the folder read-only.</translation></message>
     <message id="QNNotificationContent.action.close"><source/><translation>Close</translation></message>
     <message id="QNNotificationContent.action.viewResult"><source/><translation>Show in Folder</translation></message>

@@ -23,6 +23,7 @@
     <message id="Error.OpenAppError"><source/><translation>无法打开该应用。</translation></message>
     <message id="Error.Password"><source/><translation>密码不正确。</translation></message>
     <message id="Error.StillInProcessing"><source/><translation>仍有任务在进行，请在完成后重试。</translation></message>
+    <message id="Error.TemporaryFolderFull"><source/><translation>无法解开此压缩包：临时文件夹所在的磁盘空间不足。请腾出空间后重试。</translation></message>
     <message id="Error.Write"><source/><translation>无法写入文件。磁盘可能已满，或文件夹为只读。</translation></message>
     <message id="QNNotificationContent.action.close"><source/><translation>关闭</translation></message>
     <message id="QNNotificationContent.action.viewResult"><source/><translation>在文件夹中显示</translation></message>

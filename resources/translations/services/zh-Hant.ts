@@ -23,6 +23,7 @@
     <message id="Error.OpenAppError"><source/><translation>無法開啟該應用程式。</translation></message>
     <message id="Error.Password"><source/><translation>密碼不正確。</translation></message>
     <message id="Error.StillInProcessing"><source/><translation>仍有工作在進行，請在完成後再試一次。</translation></message>
+    <message id="Error.TemporaryFolderFull"><source/><translation>無法解開此壓縮檔：暫存資料夾所在的磁碟空間不足。請騰出空間後再試一次。</translation></message>
     <message id="Error.Write"><source/><translation>無法寫入檔案。磁碟可能已滿，或資料夾為唯讀。</translation></message>
     <message id="QNNotificationContent.action.close"><source/><translation>關閉</translation></message>
     <message id="QNNotificationContent.action.viewResult"><source/><translation>在資料夾中顯示</translation></message>

@@ -91,6 +91,28 @@ TEST(Volumes, ASetOfMoreVolumesThanTheUsualLimitOfDescriptorsIsRead)
     }
 }
 
+TEST(Volumes, ASetPastAThousandVolumesOpensFromVolumesOfEitherWidth)
+{
+    // The numbers of such a set grow from three digits to four, as ".999" goes on to ".1000".
+    writeFile("t/noise", randomBytes(3'000'000));
+    // Our zip reader, libarchive for the plain 7z, and 7zz for the one with encrypted names.
+    const std::pair<const char *, const char *> sets[] = {{"-tzip", "a.zip"}, {"", "a.7z"}, {"-psecret -mhe", "a.7z"}};
+    for (const auto &[options, name] : sets) {
+        SCOPED_TRACE(options);
+        shell(QString("rm -rf a.* out; 7zz a -mx=0 -v2k %1 %2 t >/dev/null").arg(options, name));
+        const qsizetype count = QDir().entryList({QString(name) + ".*"}).size();
+        ASSERT_GT(count, 1400);
+        ASSERT_TRUE(QFile::exists(QString(name) + ".999") && QFile::exists(QString(name) + ".1000"));
+        for (const char *number : {".1200", ".500"}) {
+            SCOPED_TRACE(number);
+            Reading reading(name + QString(number), "secret");
+            ASSERT_TRUE(reading.extractsCleanly());
+            EXPECT_EQ(reading.volumes().size(), count);
+            EXPECT_EQ(readFile("out/t/noise"), readFile("t/noise"));
+        }
+    }
+}
+
 class VolumesUnderCap : public UnderEachLandlockCap
 {};
 INSTANTIATE_TEST_SUITE_P(, VolumesUnderCap, ValuesIn(landlockCaps), nameOfLandlockCap);
