@@ -4,6 +4,7 @@
 #include "archive-library/QNFileControl.h"
 #include "controls/QNMessageHUD.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 
 #include <QWidget>
 
@@ -14,7 +15,20 @@ EndingReport failure(EndingReport::Form form, QNError error)
     return {.form = form, .error = error, .text = localizedMessage(error)};
 }
 
+/// Enough to recognise a pattern, such as one folder that is damaged, and few enough for a tool tip.
+constexpr qsizetype namedEntries = 5;
+
 } // namespace
+
+QString leftOutSummary(const QStringList &leftOut)
+{
+    QStringList lines{localized("Extraction.LeftOut.Count"_key).arg(leftOut.size())};
+    for (const QString &entry : leftOut.first(std::min(leftOut.size(), namedEntries)))
+        lines << "\u2022 " + shownName(entry);
+    if (leftOut.size() > namedEntries)
+        lines << localized("Extraction.LeftOut.More"_key).arg(leftOut.size() - namedEntries);
+    return lines.join('\n');
+}
 
 EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount)
 {

@@ -21,5 +21,7 @@
     <message id="FilterViewController.FileFilterOptions.others"><source/><translation>其他</translation></message>
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>视频</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>选择一个文件以预览。</translation></message>
+    <message id="WholeExtraction.LeftOut.Show"><source/><translation>显示已解压的文件</translation></message>
+    <message id="WholeExtraction.LeftOut.Title"><source/><translation>未能解压整个压缩包。</translation></message>
 </context>
 </TS>
