@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 EndingReport failure(EndingReport::Form form, QNError error)
@@ -23,7 +25,11 @@ constexpr qsizetype namedEntries = 5;
 QString leftOutSummary(const QStringList &leftOut)
 {
     QStringList lines{localized("Extraction.LeftOut.Count"_key).arg(leftOut.size())};
-    for (const QString &entry : leftOut.first(std::min(leftOut.size(), namedEntries)))
+    // Sorted, rather than in the order in which the workers happened to fail them; only as many as are named, since
+    // the list can be long.
+    QStringList named(std::min(leftOut.size(), namedEntries));
+    std::ranges::partial_sort_copy(leftOut, named);
+    for (const QString &entry : std::as_const(named))
         lines << "\u2022 " + shownName(entry);
     if (leftOut.size() > namedEntries)
         lines << localized("Extraction.LeftOut.More"_key).arg(leftOut.size() - namedEntries);

@@ -2,7 +2,7 @@
 #include "platform/Localization.h"
 #include "tests/support/Support.h"
 
-TEST(LeftOutSummary, NamesTheFirstFiveEntriesVisiblyAndCountsTheRest)
+TEST(LeftOutSummary, NamesTheFirstFiveEntriesInOrderAndVisiblyAndCountsTheRest)
 {
     const QString count = localized("Extraction.LeftOut.Count"_key);
     const QString more = localized("Extraction.LeftOut.More"_key);
@@ -14,7 +14,7 @@ TEST(LeftOutSummary, NamesTheFirstFiveEntriesVisiblyAndCountsTheRest)
         {{u"docs/\u202Etxt.exe"_qs}, {count.arg(1), u"\u2022 docs/<U+202E>txt.exe"_qs}},
         {{"1", "2", "3", "4", "5"},
          {count.arg(5), u"\u2022 1"_qs, u"\u2022 2"_qs, u"\u2022 3"_qs, u"\u2022 4"_qs, u"\u2022 5"_qs}},
-        {{"1", "2", "3", "4", "5", "6", "7"},
+        {{"7", "3", "1", "5", "2", "6", "4"},
          {count.arg(7), u"\u2022 1"_qs, u"\u2022 2"_qs, u"\u2022 3"_qs, u"\u2022 4"_qs, u"\u2022 5"_qs, more.arg(2)}},
     };
     for (const auto &[leftOut, lines] : cases)
