@@ -93,11 +93,11 @@ std::optional<QString> QNLAWrapper::ExtractionRun::deliver() const
     return fromPath(*folder);
 }
 
-bool QNLAWrapper::ExtractionRun::mayContinueAfterError()
+bool QNLAWrapper::ExtractionRun::mayContinueAfterError(const QString &entry)
 {
     if (!m_wrapper.showContinueAlert.exchange(true)) {
         const auto delegate = m_wrapper.delegate.lock();
-        m_wrapper.m_mayContinue = !delegate || delegate->unarchiverContinueWithError(m_wrapper);
+        m_wrapper.m_mayContinue = !delegate || delegate->unarchiverContinueWithError(m_wrapper, entry);
         if (m_wrapper.m_mayContinue == false)
             m_wrapper.isCancel = true;
     }
@@ -154,6 +154,6 @@ void QNLAWrapper::ExtractionRun::entryFinished(const engine::Entry &entry, engin
 
     qCDebug(archiveLog) << "The entry" << entry.path.c_str() << "failed:" << describe(result);
     m_leftOut << QString::fromStdString(entry.path);
-    if (!shouldStop() && (result == engine::WrongPassword || !mayContinueAfterError()))
+    if (!shouldStop() && (result == engine::WrongPassword || !mayContinueAfterError(m_leftOut.last())))
         m_breakReason = result;
 }

@@ -19,7 +19,7 @@ private:
     bool isRetry() const { return !m_currentTryOtherEncoding.isEmpty(); }
     engine::ResultCode extract(engine::Extractor &unarchiver);
     std::optional<QString> deliver() const;
-    bool mayContinueAfterError();
+    bool mayContinueAfterError(const QString &entry);
 
     bool shouldStop() override;
     std::string password() override;

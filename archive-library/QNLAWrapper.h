@@ -19,9 +19,9 @@ public:
     /// An empty answer cancels the job.
     virtual QString unarchiverNeedPassword(QNLAWrapper &) { return {}; }
 
-    /// An entry has failed. Yes delivers the good entries and no cancels the job. A delegate that does not ask the
-    /// user lets the job go on, so that one damaged entry does not cost the others.
-    virtual bool unarchiverContinueWithError(QNLAWrapper &) { return true; }
+    /// The entry at this path in the archive has failed. Yes delivers the good entries and no cancels the job. A
+    /// delegate that does not ask the user lets the job go on, so that one damaged entry does not cost the others.
+    virtual bool unarchiverContinueWithError(QNLAWrapper &, const QString & /*entry*/) { return true; }
 
     /// After every entry written. `numberOfParsedItems` is 0 when the format does not tell it beforehand.
     virtual void unarchiverDidExtracted(QNLAWrapper &, int /*numberOfItemsExtracted*/, int /*numberOfParsedItems*/) {}

@@ -145,7 +145,7 @@ void addDrawnControls(Page &page)
     for (const State state : {State::normal, State::focused}) {
         for (QWidget *icon : std::initializer_list<QWidget *>{
                  new PreviewArchiveActionButton, new RevealCompressedFileActionButton, new RevealExtractedButton,
-                 new ErrorFileActionButton, new PendingOperationView})
+                 new ErrorFileActionButton, new PendingOperationView, new RevealIncompleteButton})
             page.add(icon, state);
     }
     auto *view = sized(new DarkAwareView, 80, 40);

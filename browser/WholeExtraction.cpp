@@ -9,8 +9,12 @@
 #include "archive-library/QNFileControl.h"
 #include "browser/entries/Logging.h"
 #include "platform/Background.h"
+#include "platform/Localization.h"
+#include "platform/widgets/Alert.h"
+#include "platform/widgets/Sheet.h"
 #include "platform/widgets/Workspace.h"
 
+#include <QPushButton>
 #include <QWidget>
 
 WholeExtraction::WholeExtraction(Job job, QWidget &presenter)
@@ -65,15 +69,33 @@ void WholeExtraction::complete(QNLAWrapper::Ending ending, const QString &path, 
     else if (ending != Ending::cancelledByUser && ending != Ending::stopped)
         NotificationsManager::showExtractFailedNotification(archive.path);
     if (ending == Ending::succeeded || ending == Ending::incomplete)
-        deliver(path);
-    tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), &m_presenter, archive.url);
+        keepPassword();
+
+    if (ending == Ending::succeeded && QNDefaults::value(Settings::openTargetExtractFolder))
+        Workspace::reveal(path);
+    else if (ending == Ending::incomplete)
+        tellLeftOut(wrapper.leftOut(), path);
+    else
+        tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), &m_presenter, archive.url);
     deleteLater();
 }
 
-void WholeExtraction::deliver(const QString &path)
+void WholeExtraction::keepPassword()
 {
     if (const QString password = m_wrapper->inputPwdStruct().password; !password.isEmpty())
         m_job.passwords->accept(password);
-    if (QNDefaults::value(Settings::openTargetExtractFolder))
-        Workspace::reveal(path);
+}
+
+void WholeExtraction::tellLeftOut(const QStringList &leftOut, const QString &path)
+{
+    // In place of the file manager, which would open over the window and hide what is missing.
+    QMessageBox *alert =
+        makeAlert(QMessageBox::Warning, localized("WholeExtraction.LeftOut.Title"_key), leftOutSummary(leftOut));
+    QPushButton *show = alert->addButton(localized("WholeExtraction.LeftOut.Show"_key), QMessageBox::ActionRole);
+    alert->setDefaultButton(alert->addButton(localized("Error.OK"_key), QMessageBox::AcceptRole));
+    QObject::connect(alert, &QDialog::finished, [alert, show, path] {
+        if (alert->clickedButton() == show)
+            Workspace::reveal(path);
+    });
+    presentSheet(alert, &m_presenter);
 }

@@ -26,8 +26,10 @@ public:
 
 private:
     void complete(QNLAWrapper::Ending ending, const QString &path, const QNLAWrapper &wrapper);
-    /// The result is there, whole or not.
-    void deliver(const QString &path);
+    /// The password that opened the archive, for the browser's later work.
+    void keepPassword();
+    /// Over the browser, with the way to the result that is there.
+    void tellLeftOut(const QStringList &leftOut, const QString &path);
 
     const Job m_job;
     QWidget &m_presenter;

@@ -27,13 +27,16 @@ void drawRowIcon(QPainter &painter, const QRectF &frame, RowIcon icon)
         return drawErrorFileActionWithFrame(painter, frame);
     case RowIcon::pending:
         return drawPendingOperationActionWithFrame(painter, frame);
+    case RowIcon::revealIncomplete:
+        return drawIncompleteExtractionActionWithFrame(painter, frame);
     }
 }
 
 QString rowIconName(RowIcon icon)
 {
-    constexpr TextKey names[] = {"RowIcon.PreviewArchive"_key, "RowIcon.RevealCompressed"_key,
-                                 "RowIcon.RevealExtracted"_key, "RowIcon.Error"_key, "RowIcon.Pending"_key};
+    constexpr TextKey names[] = {"RowIcon.PreviewArchive"_key,  "RowIcon.RevealCompressed"_key,
+                                 "RowIcon.RevealExtracted"_key, "RowIcon.Error"_key,
+                                 "RowIcon.Pending"_key,         "RowIcon.RevealIncomplete"_key};
     return localized(names[int(icon)]);
 }
 

@@ -3,7 +3,15 @@
 #include "controls/DrawnButton.h"
 
 /// What the action column shows for a row.
-enum class RowIcon { previewArchive, revealCompressed, revealExtracted, error, pending };
+enum class RowIcon {
+    previewArchive,
+    revealCompressed,
+    revealExtracted,
+    error,
+    pending,
+    /// Reveals what an extraction delivered, which lacks some entries.
+    revealIncomplete,
+};
 
 /// For item delegates, which have no widget per row. The tallest icon needs a frame 36 high.
 void drawRowIcon(QPainter &painter, const QRectF &frame, RowIcon icon);
@@ -35,6 +43,7 @@ using PreviewArchiveActionButton = RowIconButtonWith<RowIcon::previewArchive>;
 using RevealCompressedFileActionButton = RowIconButtonWith<RowIcon::revealCompressed>;
 using RevealExtractedButton = RowIconButtonWith<RowIcon::revealExtracted>;
 using ErrorFileActionButton = RowIconButtonWith<RowIcon::error>;
+using RevealIncompleteButton = RowIconButtonWith<RowIcon::revealIncomplete>;
 
 class PendingOperationView : public QWidget
 {

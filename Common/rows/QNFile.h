@@ -4,6 +4,7 @@
 #include "platform/FileObject.h"
 
 #include <QIcon>
+#include <QStringList>
 
 /// What the list shows for an archive that is still being written.
 struct TmpArchiveFileObject
@@ -29,6 +30,8 @@ struct QNFile
     std::optional<TmpArchiveFileObject> tmpArchiveObject;
     double progress = 0;
     std::optional<QString> resultPath;
+    /// After an incomplete extraction, the paths in the archive of the entries that the result lacks.
+    QStringList leftOut;
     std::optional<QString> secondaryProgressText;
     bool isPartOfVolume = false;
 

@@ -4,9 +4,17 @@
 
 namespace {
 
-constexpr const char *rawValues[] = {"new",         "pending",        "extractionParsing", "extracting",
-                                     "compressing", "readyToPreview", "extractingDone",    "compressingDone",
-                                     "cancelled",   "error"};
+constexpr const char *rawValues[] = {"new",
+                                     "pending",
+                                     "extractionParsing",
+                                     "extracting",
+                                     "compressing",
+                                     "readyToPreview",
+                                     "extractingDone",
+                                     "extractingIncomplete",
+                                     "compressingDone",
+                                     "cancelled",
+                                     "error"};
 
 } // namespace
 

@@ -12,6 +12,7 @@ enum class QNFileActionStatus {
     compressing,
     readyToPreview, ///< An archive, as added.
     extractingDone,
+    extractingIncomplete, ///< Extracted, with some entries left out.
     compressingDone,
     cancelled,
     error,

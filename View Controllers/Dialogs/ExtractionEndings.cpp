@@ -4,8 +4,11 @@
 #include "archive-library/QNFileControl.h"
 #include "controls/QNMessageHUD.h"
 #include "platform/Localization.h"
+#include "platform/ShownName.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +17,24 @@ EndingReport failure(EndingReport::Form form, QNError error)
     return {.form = form, .error = error, .text = localizedMessage(error)};
 }
 
+/// Enough to recognise a pattern, such as one folder that is damaged, and few enough for a tool tip.
+constexpr qsizetype namedEntries = 5;
+
 } // namespace
+
+QString leftOutSummary(const QStringList &leftOut)
+{
+    QStringList lines{localized("Extraction.LeftOut.Count"_key).arg(leftOut.size())};
+    // Sorted, rather than in the order in which the workers happened to fail them; only as many as are named, since
+    // the list can be long.
+    QStringList named(std::min(leftOut.size(), namedEntries));
+    std::ranges::partial_sort_copy(leftOut, named);
+    for (const QString &entry : std::as_const(named))
+        lines << "\u2022 " + shownName(entry);
+    if (leftOut.size() > namedEntries)
+        lines << localized("Extraction.LeftOut.More"_key).arg(leftOut.size() - namedEntries);
+    return lines.join('\n');
+}
 
 EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount)
 {

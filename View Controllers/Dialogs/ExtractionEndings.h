@@ -32,5 +32,9 @@ struct EndingReport
 /// `leftOutCount` is the number of entries that an incomplete extraction could not extract.
 EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount);
 
+/// Plain text for what an incomplete extraction left out: how many entries, and the first of their paths, with
+/// controls shown as escapes.
+QString leftOutSummary(const QStringList &leftOut);
+
 /// Over the window that holds the widget, and shown if it was not; `archive` is what support would receive.
 void tellEnding(const EndingReport &report, QWidget *widget, const QUrl &archive);

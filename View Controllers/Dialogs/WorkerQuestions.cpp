@@ -6,7 +6,7 @@
 #include "archive-library/QNLAPreviewWrapper.h"
 #include "archive-library/QNLAWrapper.h"
 #include "platform/Usage.h"
-#include "platform/widgets/Sheet.h"
+#include "platform/widgets/Attention.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ void presentQuestion(QDialog *question, QWidget &presenter)
 {
     for (auto *progress : presenter.window()->findChildren<UnarchiveProgressViewController *>()) {
         if (progress->isVisible())
-            return presentSheet(question, progress);
+            return presentWaitingSheet(question, progress);
     }
-    presentSheet(question, &presenter);
+    presentWaitingSheet(question, &presenter);
 }
 
 /// Answers with nothing for Cancel.

@@ -220,6 +220,17 @@ const Icon Icons::error{
     "M9 13 L11 13 L11 15 L9 15",
 };
 
+const Icon Icons::incomplete{
+    {20, 0.5, 0.5},
+    {20, 0.5, 0.5},
+    // triangle
+    "M10 0.5 L20 18.5 L0 18.5 "
+    "M10 4.62 L3.4 16.5 L16.6 16.5 "
+    // exclamation mark
+    "M9 7.5 L11 7.5 L11 12.5 L9 12.5 "
+    "M9 13.5 L11 13.5 L11 15.5 L9 15.5",
+};
+
 const Icon Icons::pending{
     {21.67, 0.5, 0.33, 0.17},
     {21.67, 0.5, 0.33, 0.17},

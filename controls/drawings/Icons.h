@@ -37,7 +37,7 @@ namespace Icons {
 extern const Icon addFiles, deleteFiles, tips, moreTools, feedback, password, settings, extractAll, extractSelected;
 
 // Rows of the file list. The arrows get their ring when they are drawn.
-extern const Icon previewArchive, revealCompressed, revealExtracted, error, pending;
+extern const Icon previewArchive, revealCompressed, revealExtracted, error, pending, incomplete;
 
 // In the coordinates of their drawing's canvas
 extern const Icon compressBox, extractBox, dropSign, letterI;

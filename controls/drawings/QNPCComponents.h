@@ -14,6 +14,8 @@ namespace QNPCComponents {
 inline constexpr QColor green{102, 187, 106};
 inline constexpr QColor red{229, 115, 115};
 inline constexpr QColor amber{254, 203, 83};
+/// Apart from the amber of waiting, and strong enough on white.
+inline constexpr QColor orange{245, 124, 0};
 inline constexpr QColor greyBlue{176, 190, 197};
 /// Dark enough under a white title to read as a button that works, which the grey blue does not.
 inline constexpr QColor slate{84, 110, 122};
@@ -58,5 +60,6 @@ void drawRealCompressedFileActionWithFrame(QPainter &painter, const QRectF &fram
 void drawReavalExtractedActionWithFrame(QPainter &painter, const QRectF &frame, const QColor &actionButtonTint);
 void drawErrorFileActionWithFrame(QPainter &painter, const QRectF &frame);
 void drawPendingOperationActionWithFrame(QPainter &painter, const QRectF &frame);
+void drawIncompleteExtractionActionWithFrame(QPainter &painter, const QRectF &frame);
 
 } // namespace QNPCComponents

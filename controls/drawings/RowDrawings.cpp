@@ -61,4 +61,9 @@ void drawPendingOperationActionWithFrame(QPainter &painter, const QRectF &frame)
     fillIcon(painter, frame, Icons::pending, amber);
 }
 
+void drawIncompleteExtractionActionWithFrame(QPainter &painter, const QRectF &frame)
+{
+    fillIcon(painter, frame, Icons::incomplete, orange);
+}
+
 } // namespace QNPCComponents

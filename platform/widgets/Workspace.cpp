@@ -1,6 +1,7 @@
 #include "platform/widgets/Workspace.h"
 
 #include "platform/BusCall.h"
+#include "platform/widgets/Attention.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -10,6 +11,7 @@
 void Workspace::reveal(const QString &path)
 {
     const QFileInfo item(QDir::cleanPath(path));
+    noteFileManagerComing();
     auto call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                "org.freedesktop.FileManager1", "ShowItems");
     const QString startupId;

@@ -249,6 +249,48 @@ TEST_F(Program, OffersToSetADamagedPasswordStoreAsideInAnAlertOverTheMainWindow)
     EXPECT_TRUE(program.waitForFinished(60'000));
 }
 
+TEST_F(Program, AWaitingQuestionComesBackOverTheFileManagerThatAResultOpened)
+{
+    QNDefaults::set(Settings::alreadyShowTutorial, true);
+    QNDefaults::set(Settings::maximumTasks, 1);
+    shell("zip -q -P secret work/locked.zip 1.txt");
+    const SessionBus bus;
+    const Desktop desktop;
+    const WindowManager windowManager;
+    const Screen screen;
+    start({"work/one.zip", "work/locked.zip"});
+    ASSERT_TRUE(waitUntil([&] { return desktop.revealed.size() == 1; }));
+
+    // The file manager's window, which opens while the next job asks, or just before, and takes the focus.
+    QProcess fileManager;
+    fileManager.start("xmessage", {"-title", "Files", "files"});
+    const ScreenWindow files = screen.waitForWindow([](const ScreenWindow &window) { return window.name == "Files"; });
+    shell("xdotool windowactivate " + QString::number(files.id));
+
+    const auto programsQuestion = [&]() -> std::optional<ScreenWindow> {
+        for (const ScreenWindow &window : screen.visibleWindows()) {
+            if (window.process == program.processId() && window.types.value(0) == "_NET_WM_WINDOW_TYPE_DIALOG")
+                return window;
+        }
+        return std::nullopt;
+    };
+    const auto asksForAttention = [] {
+        return shell("w=$(xdotool search --name '^Velmo Crateon$' 2>/dev/null | head -1) || true; "
+                     "[ -z \"$w\" ] || xprop -id $w _NET_WM_STATE 2>/dev/null || true")
+            .contains("_NET_WM_STATE_DEMANDS_ATTENTION");
+    };
+    // Where the window manager lets it, the question takes the focus back; where not, the task bar's entry asks.
+    EXPECT_TRUE(waitUntil([&] {
+        const std::optional<ScreenWindow> question = programsQuestion();
+        return question && (screen.activeWindow() == question->id || asksForAttention());
+    })) << "the question stays behind the file manager";
+
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(60'000));
+    fileManager.kill();
+    fileManager.waitForFinished();
+}
+
 TEST_F(Program, DocksInAStatusAreaAndLeavesTheTaskBarOnlyWhileTheAreaIsThere)
 {
     QNDefaults::set(Settings::alreadyShowTutorial, true);

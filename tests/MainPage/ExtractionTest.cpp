@@ -6,7 +6,9 @@
 #include "View Controllers/MainPage/flows/LibraryQuestions.h"
 #include "View Controllers/MainPage/list/FileTable.h"
 #include "archive-library/Dispatch.h"
+#include "controls/QNMessageHUD.h"
 #include "platform/Usage.h"
+#include "promotion/RatingSchedule.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Rows.h"
@@ -14,6 +16,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace {
@@ -215,10 +218,76 @@ TEST_F(Extraction, ADamagedEntryLetsTheUserStopOrGoOn)
     extract({"work/damaged.zip"});
     pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
     waitForJobs();
-    EXPECT_THAT(statuses(), ElementsAre(Status::extractingDone));
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingIncomplete));
     EXPECT_EQ(message(), localized("Error.Extract.LeftOut"_key).arg(1));
     EXPECT_THAT(treeOf("work/docs"), ElementsAre("a.txt", "b.txt"));
     EXPECT_TRUE(QFile::exists("work/damaged.zip"));
+}
+
+TEST_F(Extraction, AnIncompleteResultStaysAWarningAndCountsForNoSuccess)
+{
+    QNDefaults::set(Settings::ratingInterval, 1);
+    writeFile(u"docs/\u202Etxt.bad"_qs, "intact");
+    shell("zip -qr0 work/damaged.zip docs");
+    patchFile("work/damaged.zip", "intact", "broken");
+    extract({"work/damaged.zip"});
+    auto &question = waitForWindow<QMessageBox>();
+    EXPECT_EQ(question.text(), localized("Extracting.Error.Entry"_key).arg("docs/<U+202E>txt.bad"));
+    EXPECT_EQ(question.informativeText(), "damaged.zip");
+    pressIn(question, Qt::Key_Return);
+    waitForJobs();
+
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingIncomplete));
+    EXPECT_THAT(treeOf("work/docs"), ElementsAre("a.txt", "b.txt"));
+    EXPECT_EQ(QNDefaults::value(Settings::unarchiveCounter), 0);
+    EXPECT_FALSE(RatingSchedule::takeDuePrompt());
+    EXPECT_THAT(revealed(), IsEmpty());
+
+    const QRect cell = list.tableView().visualRect(list.model().index(0, FileListModel::ActionsColumn));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), list.tableView().viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(list.tableView().viewport(), &help);
+    const std::string tip = QToolTip::text().toStdString();
+    EXPECT_THAT(tip,
+                testing::HasSubstr(localized("Extraction.LeftOut.Count"_key).arg(1).toHtmlEscaped().toStdString()));
+    EXPECT_THAT(tip, testing::HasSubstr("docs/&lt;U+202E&gt;txt.bad"));
+    clickActionButton(0);
+    EXPECT_THAT(revealed(), ElementsAre(homePath("work/docs")));
+}
+
+TEST_F(Extraction, AfterAnIncompleteResultTheRunRevealsNothingMoreAndTheWindowStays)
+{
+    QNDefaults::set(Settings::maximumTasks, 1);
+    writeFile("damaged/c.txt", "intact");
+    shell("zip -qr0 work/damaged.zip damaged");
+    patchFile("work/damaged.zip", "intact", "broken");
+    // New rows each time, as the list keeps its order.
+    shell("cd work; for n in 1 2; do cp damaged.zip $n-damaged.zip; cp docs.zip $n-docs.zip; done");
+    const struct
+    {
+        QStringList archives;
+        qsizetype revealedResults;
+        int successes;
+    } cases[] = {
+        // The last job waits for its password until the banner of the first has gone.
+        {{"work/1-damaged.zip", "work/locked.zip"}, 0, 1},
+        {{"work/2-docs.zip", "work/2-damaged.zip"}, 1, 0},
+    };
+    for (const auto &[archives, revealedResults, successes] : cases) {
+        const int countBefore = QNDefaults::value(Settings::unarchiveCounter);
+        extract(archives);
+        pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
+        if (archives.last() == "work/locked.zip") {
+            auto &prompt = waitForWindow<PasswordInputViewController>();
+            hideHUDMessage(&page);
+            typeInto(prompt, "secret");
+            pressIn(prompt, Qt::Key_Return);
+        }
+        waitForJobs();
+        EXPECT_EQ(revealed().size(), revealedResults) << archives.first().toStdString();
+        EXPECT_EQ(QNDefaults::value(Settings::unarchiveCounter) - countBefore, successes);
+        EXPECT_FALSE(window.isMinimized());
+        desktop.revealed.clear();
+    }
 }
 
 TEST_F(Extraction, ACancelledJobIsNoFailure)

@@ -23,10 +23,10 @@ struct ExtractionJob
             ++passwordQuestions;
             return password(wrapper);
         }
-        bool unarchiverContinueWithError(QNLAWrapper &wrapper) override
+        bool unarchiverContinueWithError(QNLAWrapper &wrapper, const QString &entry) override
         {
             if (!mayContinue)
-                return QNLAWrapperDelegate::unarchiverContinueWithError(wrapper);
+                return QNLAWrapperDelegate::unarchiverContinueWithError(wrapper, entry);
             ++continueQuestions;
             return *mayContinue;
         }

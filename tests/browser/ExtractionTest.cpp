@@ -157,11 +157,20 @@ TEST_F(Extraction, ADamagedEntryCostsOnlyItselfAndADamagedArchiveIsReported)
     writeFile("worse.txt", "sound content");
     shell("zip -q0 x.zip top.txt bad.txt worse.txt; sed -i s/sound/wrong/ x.zip");
     {
-        // Nobody is asked whether to go on, and then the user hears what is missing.
+        // Nobody is asked whether to go on. The user hears what is missing in the browser, and the file manager
+        // opens only when asked, since it would hide that.
         const Browser browser("x.zip");
         browser.extractAll();
-        EXPECT_EQ(browser.message(), localized("Error.Extract.LeftOut"_key).arg(2));
+        auto &alert = waitForWindow<QMessageBox>();
+        EXPECT_EQ(alert.text(), localized("WholeExtraction.LeftOut.Title"_key));
+        const std::string names = alert.informativeText().toStdString();
+        EXPECT_THAT(names, testing::HasSubstr(localized("Extraction.LeftOut.Count"_key).arg(2).toStdString()));
+        EXPECT_THAT(names, testing::AllOf(testing::HasSubstr("bad.txt"), testing::HasSubstr("worse.txt")));
         ASSERT_TRUE(comesToNotify(1, failed));
+        EXPECT_THAT(desktop.revealed, IsEmpty());
+        clickButton(alert, "WholeExtraction.LeftOut.Show"_key);
+        ASSERT_TRUE(waitUntil([&] { return !desktop.revealed.isEmpty(); }));
+        EXPECT_THAT(desktop.revealed.last().toStdString(), testing::EndsWith("out/top.txt"));
         EXPECT_THAT(treeOf("out"), ElementsAre("top.txt"));
         EXPECT_TRUE(QFile::exists("x.zip"));
     }

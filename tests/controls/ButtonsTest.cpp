@@ -193,5 +193,6 @@ TEST(Colours, FollowTheAppearance)
         EXPECT_EQ(iconPixel(RowIcon::revealCompressed, 20, 16), value(Colors::actionButtonTint));
         EXPECT_EQ(iconPixel(RowIcon::error, 20, 17), QNPCComponents::red.rgb());
         EXPECT_EQ(iconPixel(RowIcon::pending, 19, 17), QNPCComponents::amber.rgb());
+        EXPECT_EQ(iconPixel(RowIcon::revealIncomplete, 20, 27), QNPCComponents::orange.rgb());
     }
 }

@@ -21,9 +21,12 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Usage.h"
+#include "platform/widgets/Attention.h"
 #include "platform/widgets/Workspace.h"
 
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -97,7 +100,10 @@ void ExtractionFlow::runStep(Work work, Done done)
     runInBackground(this, std::move(work), [this, done = std::move(done)](const auto &result) {
         --m_stepsUnderWay;
         done(result);
-        if (m_extractSuccess && !hasStepsUnderWay() && m_queueManager.actionQueue().operationCount() == 0)
+        if (hasStepsUnderWay() || m_queueManager.actionQueue().operationCount() > 0)
+            return;
+        const bool hasLeftOutEntries = std::exchange(m_hasLeftOutEntries, false);
+        if (m_extractSuccess && !hasLeftOutEntries)
             emit allSucceeded();
     });
 }
@@ -175,6 +181,9 @@ void ExtractionFlow::start(const QList<QNFile> &archives, const QString &destina
     }
     if (queued.isEmpty())
         return;
+    // A run that ended without a step, by a failure or a cancel, leaves its warning behind.
+    if (!hasStepsUnderWay() && m_queueManager.actionQueue().operationCount() == 0)
+        m_hasLeftOutEntries = false;
 
     const auto plan = [queued] { return planBatch(queued); };
     runStep(plan, [this, destination](const Batch &batch) {
@@ -236,13 +245,17 @@ void ExtractionFlow::updateExtractedCount(const QNFile &row, int extracted, int 
 
 void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper)
 {
-    if (wrapper.leftOut().isEmpty())
+    const bool isWhole = wrapper.leftOut().isEmpty();
+    if (isWhole)
         NotificationsManager::showExtractSuccessNotification(resultPath);
     else
         NotificationsManager::showExtractFailedNotification(row.fileObject.path);
-    const bool isListed = setState(row, Status::extractingDone, 100);
+    const bool isListed = setState(row, isWhole ? Status::extractingDone : Status::extractingIncomplete, 100);
     if (isListed) {
-        m_rows.update(row, [&](QNFile &listed) { listed.resultPath = resultPath; });
+        m_rows.update(row, [&](QNFile &listed) {
+            listed.resultPath = resultPath;
+            listed.leftOut = wrapper.leftOut();
+        });
         Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Success" : "Extract_Success");
         const QString password = wrapper.inputPwdStruct().password;
         if (!password.isEmpty() && QNDefaults::value(Settings::rememberUnarchivePassword))
@@ -256,19 +269,21 @@ void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath,
             removeHiddenFiles(resultPath);
         return checkSuspiciousFiles(resultPath);
     };
-    runStep(walk, [this, resultPath, isLast](const std::optional<QStringList> &suspicious) {
-        presentResult(resultPath, suspicious, isLast);
+    runStep(walk, [this, resultPath, isLast, isWhole](const std::optional<QStringList> &suspicious) {
+        presentResult(resultPath, suspicious, isLast, isWhole);
     });
 }
 
-void ExtractionFlow::presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast)
+void ExtractionFlow::presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast,
+                                   bool isWhole)
 {
-    if (isLast)
+    if (isLast && isWhole)
         QNDefaults::set(Settings::unarchiveCounter, QNDefaults::value(Settings::unarchiveCounter) + 1);
     if (suspicious && !suspicious->isEmpty())
         SecureExtractViewController::show(m_page, *suspicious, resultPath, /*asModalWindow=*/false,
                                           [resultPath] { revealIfWanted(resultPath); });
-    else if (suspicious || isLast)
+    // The file manager would open over the row that tells of the entries left out, in this run's later jobs too.
+    else if ((suspicious || isLast) && !m_hasLeftOutEntries)
         revealIfWanted(resultPath);
 }
 
@@ -276,12 +291,13 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
                                   const QNLAWrapper &wrapper)
 {
     using Ending = QNLAWrapper::Ending;
-    m_extractSuccess = ending == Ending::succeeded || ending == Ending::incomplete;
+    m_extractSuccess = ending == Ending::succeeded;
     const FileObject &archive = row.fileObject;
     switch (ending) {
     case Ending::succeeded:
         return handleSuccess(row, resultPath, wrapper);
     case Ending::incomplete:
+        m_hasLeftOutEntries = true;
         handleSuccess(row, resultPath, wrapper);
         break;
     case Ending::cancelledByUser:
@@ -309,6 +325,9 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
         break;
     }
     tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), m_page, archive.url);
+    // A result revealed earlier may cover the window.
+    if (ending == Ending::incomplete)
+        comeForward(*m_page);
 }
 
 bool ExtractionFlow::markFailed(const QNFile &row)

@@ -37,7 +37,9 @@ private:
     void handleEnding(const QNFile &row, QNLAWrapper::Ending ending, const QString &resultPath,
                       const QNLAWrapper &wrapper);
     void handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper);
-    void presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast);
+    /// `isWhole` unless entries were left out.
+    void presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast,
+                       bool isWhole);
     /// Whether the row is still listed, so that the user is to hear of the failure.
     bool markFailed(const QNFile &row);
 
@@ -51,5 +53,7 @@ private:
     QNOperationQueueManager &m_queueManager;
     /// Of the job that ended last.
     bool m_extractSuccess = true;
+    /// Whether a job since the queue was last empty delivered a result without some of its entries.
+    bool m_hasLeftOutEntries = false;
     int m_stepsUnderWay = 0;
 };

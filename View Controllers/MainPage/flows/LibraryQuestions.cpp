@@ -5,7 +5,7 @@
 #include "platform/MainThread.h"
 #include "platform/ShownName.h"
 #include "platform/widgets/Alert.h"
-#include "platform/widgets/Sheet.h"
+#include "platform/widgets/Attention.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -16,10 +16,10 @@ namespace {
 
 constexpr auto countInterval = 50ms;
 
-void showContinueSheet(const QString &fileName, QWidget *page, const Answer<bool> &answer)
+void showContinueSheet(const QString &archiveName, const QString &entry, QWidget *page, const Answer<bool> &answer)
 {
-    QMessageBox *alert =
-        makeAlert(QMessageBox::Critical, localized("Extracting.Error.Message"_key), shownName(fileName));
+    QMessageBox *alert = makeAlert(QMessageBox::Critical, localized("Extracting.Error.Entry"_key).arg(shownName(entry)),
+                                   shownName(archiveName));
     QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(proceed);
     alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));
@@ -27,7 +27,7 @@ void showContinueSheet(const QString &fileName, QWidget *page, const Answer<bool
         const bool goesOn = alert->clickedButton() == proceed;
         continueAlertResponseHandler(goesOn ? AlertResponse::firstButton : AlertResponse::secondButton, answer);
     });
-    presentSheet(alert, page);
+    presentWaitingSheet(alert, page);
 }
 
 } // namespace
@@ -41,11 +41,11 @@ QString LibraryQuestions::unarchiverNeedPassword(QNLAWrapper &wrapper)
     return wrapper.isStop ? QString() : promptForArchivePassword(m_row, wrapper, m_page).value_or(QString());
 }
 
-bool LibraryQuestions::unarchiverContinueWithError(QNLAWrapper &wrapper)
+bool LibraryQuestions::unarchiverContinueWithError(QNLAWrapper &wrapper, const QString &entry)
 {
-    const auto ask = [this](const Answer<bool> &answer) {
+    const auto ask = [this, &entry](const Answer<bool> &answer) {
         if (m_page)
-            showContinueSheet(m_row.fileObject.name, m_page, answer);
+            showContinueSheet(m_row.fileObject.name, entry, m_page, answer);
     };
     return !wrapper.isStop && askOnMainThread(/*ifUnanswered=*/false, ask);
 }

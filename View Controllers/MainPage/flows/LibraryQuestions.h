@@ -16,7 +16,7 @@ public:
     LibraryQuestions(QNFile row, QWidget *page, CountHandler showCounts);
 
     QString unarchiverNeedPassword(QNLAWrapper &wrapper) override;
-    bool unarchiverContinueWithError(QNLAWrapper &wrapper) override;
+    bool unarchiverContinueWithError(QNLAWrapper &wrapper, const QString &entry) override;
     void unarchiverDidExtracted(QNLAWrapper &, int numberOfItemsExtracted, int numberOfParsedItems) override;
 
 private:

@@ -1,9 +1,11 @@
 #include "View Controllers/MainPage/list/QNActionCell.h"
 
+#include "View Controllers/Dialogs/ExtractionEndings.h"
 #include "View Controllers/MainPage/list/FileListModel.h"
 #include "platform/Localization.h"
 #include "platform/widgets/Colors.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/Painting.h"
 
 #include <QAbstractItemView>
@@ -85,6 +87,8 @@ QNActionCell::Look QNActionCell::lookOf(const QNFile &row)
         return RowIcon::previewArchive;
     case extractingDone:
         return RowIcon::revealExtracted;
+    case extractingIncomplete:
+        return RowIcon::revealIncomplete;
     case compressingDone:
         return RowIcon::revealCompressed;
     case cancelled:
@@ -126,15 +130,7 @@ void QNActionCell::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 bool QNActionCell::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                              const QModelIndex &index)
 {
-    const Look look = lookAt(index);
-    QString text;
-    if (m_model.files()[index.row()].actionStatus == QNFileActionStatus::cancelled)
-        text = localized("QNActionCell.Status.Cancelled"_key);
-    else if (const auto *icon = std::get_if<RowIcon>(&look))
-        text = rowIconName(*icon);
-    else if (buttonRect(look, option.rect).contains(event->pos()))
-        text = localized("Error.Cancel"_key);
-    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    QToolTip::showText(event->globalPos(), toolTipAt(index, option.rect, event->pos()), view->viewport(), option.rect);
     return true;
 }
 
@@ -158,6 +154,21 @@ bool QNActionCell::editorEvent(QEvent *event, QAbstractItemModel *, const QStyle
     return true;
 }
 
+QString QNActionCell::toolTipAt(const QModelIndex &index, const QRect &cell, QPoint position) const
+{
+    const QNFile &row = m_model.files()[index.row()];
+    const Look look = lookOf(row);
+    if (row.actionStatus == QNFileActionStatus::cancelled)
+        return localized("QNActionCell.Status.Cancelled"_key);
+    if (row.actionStatus == QNFileActionStatus::extractingIncomplete)
+        return plainToolTip(leftOutSummary(row.leftOut) + "\n\n" + rowIconName(RowIcon::revealIncomplete));
+    if (const auto *icon = std::get_if<RowIcon>(&look))
+        return rowIconName(*icon);
+    if (buttonRect(look, cell).contains(position))
+        return localized("Error.Cancel"_key);
+    return {};
+}
+
 QNActionCell::Look QNActionCell::lookAt(const QModelIndex &index) const
 {
     return lookOf(m_model.files()[index.row()]);
@@ -169,7 +180,7 @@ void QNActionCell::click(const Look &look, int row)
         emit previewArchive(row);
     else if (look == Look(RowIcon::revealCompressed))
         emit revealCompressedFile(row);
-    else if (look == Look(RowIcon::revealExtracted))
+    else if (look == Look(RowIcon::revealExtracted) || look == Look(RowIcon::revealIncomplete))
         emit revealExtractedFiles(row);
     else
         emit cancelExtraction(row);

@@ -52,6 +52,8 @@ protected:
 
 private:
     Look lookAt(const QModelIndex &index) const;
+    /// Where the pointer is, in the view's coordinates like the cell.
+    QString toolTipAt(const QModelIndex &index, const QRect &cell, QPoint position) const;
     void click(const Look &look, int row);
 
     const FileListModel &m_model;

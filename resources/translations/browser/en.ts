@@ -23,5 +23,7 @@
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>Videos</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>Select a file to preview it.</translation></message>
     <message id="PreviewViewController.Unreadable"><source/><translation>The archive could not be read. It may be damaged, encrypted or in a format that is not supported.</translation></message>
+    <message id="WholeExtraction.LeftOut.Show"><source/><translation>Show the Extracted Files</translation></message>
+    <message id="WholeExtraction.LeftOut.Title"><source/><translation>Not all of the archive could be extracted.</translation></message>
 </context>
 </TS>

@@ -23,5 +23,7 @@
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>视频</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>选择一个文件以预览。</translation></message>
     <message id="PreviewViewController.Unreadable"><source/><translation>无法读取该压缩文件。它可能已损坏、已加密，或格式不受支持。</translation></message>
+    <message id="WholeExtraction.LeftOut.Show"><source/><translation>显示已解压的文件</translation></message>
+    <message id="WholeExtraction.LeftOut.Title"><source/><translation>未能解压整个压缩包。</translation></message>
 </context>
 </TS>

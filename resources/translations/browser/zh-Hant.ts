@@ -23,5 +23,7 @@
     <message id="FilterViewController.FileFilterOptions.video"><source/><translation>影片</translation></message>
     <message id="PreviewViewController.FolderHint"><source/><translation>選取一個檔案以預覽。</translation></message>
     <message id="PreviewViewController.Unreadable"><source/><translation>無法讀取此壓縮檔。它可能已損毀、已加密，或格式不受支援。</translation></message>
+    <message id="WholeExtraction.LeftOut.Show"><source/><translation>顯示已解壓縮的檔案</translation></message>
+    <message id="WholeExtraction.LeftOut.Title"><source/><translation>未能解壓縮整個壓縮檔。</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
     <message id="RowIcon.PreviewArchive"><source/><translation>Browse the archive</translation></message>
     <message id="RowIcon.RevealCompressed"><source/><translation>Show the new archive in the file manager</translation></message>
     <message id="RowIcon.RevealExtracted"><source/><translation>Show the extracted files in the file manager</translation></message>
+    <message id="RowIcon.RevealIncomplete"><source/><translation>Some entries are missing. Show the extracted files in the file manager</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
     <message id="RowIcon.PreviewArchive"><source/><translation>预览压缩包</translation></message>
     <message id="RowIcon.RevealCompressed"><source/><translation>在文件管理器中显示新压缩包</translation></message>
     <message id="RowIcon.RevealExtracted"><source/><translation>在文件管理器中显示解压的文件</translation></message>
+    <message id="RowIcon.RevealIncomplete"><source/><translation>部分项目未能解压。在文件管理器中显示已解压的文件</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
     <message id="RowIcon.PreviewArchive"><source/><translation>預覽壓縮檔</translation></message>
     <message id="RowIcon.RevealCompressed"><source/><translation>在檔案管理員中顯示新壓縮檔</translation></message>
     <message id="RowIcon.RevealExtracted"><source/><translation>在檔案管理員中顯示解壓縮的檔案</translation></message>
+    <message id="RowIcon.RevealIncomplete"><source/><translation>部分項目未能解壓縮。在檔案管理員中顯示已解壓縮的檔案</translation></message>
 </context>
 </TS>

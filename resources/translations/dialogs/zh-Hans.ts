@@ -18,6 +18,8 @@
     <message id="CompressSettings.Volumes"><source/><translation>按需分卷，每卷 %1 MB：%2</translation></message>
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>压缩包</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>可选</translation></message>
+    <message id="Extraction.LeftOut.Count"><source/><translation>压缩包中有 %1 个项目无法解压，已略过：</translation></message>
+    <message id="Extraction.LeftOut.More"><source/><translation>另有 %1 个</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>隐藏密码</translation></message>
     <message id="MaskedPassword.Show"><source/><translation>显示密码</translation></message>
     <message id="PasswordInputViewController.cancelButton"><source/><translation>取消</translation></message>

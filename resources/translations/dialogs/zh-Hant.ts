@@ -18,6 +18,8 @@
     <message id="CompressSettings.Volumes"><source/><translation>依需要分卷，每卷 %1 MB：%2</translation></message>
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>壓縮檔</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>選填</translation></message>
+    <message id="Extraction.LeftOut.Count"><source/><translation>壓縮檔中有 %1 個項目無法解壓縮，已略過：</translation></message>
+    <message id="Extraction.LeftOut.More"><source/><translation>另有 %1 個</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>隱藏密碼</translation></message>
     <message id="MaskedPassword.Show"><source/><translation>顯示密碼</translation></message>
     <message id="PasswordInputViewController.cancelButton"><source/><translation>取消</translation></message>
