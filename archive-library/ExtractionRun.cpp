@@ -30,9 +30,10 @@ QNLAWrapper::Outcome QNLAWrapper::ExtractionRun::perform()
     }
     const engine::ResultCode result = extract(*unarchiver);
     // Of an archive cut short, what was extracted whole is the user's, unless they choose to stop. They are asked as
-    // for a damaged entry, also where the cut fell between entries.
-    const bool isCutShort =
-        result == engine::Truncated && m_extractedCount > 0 && mayContinueAfterError() && !m_wrapper.isCancel;
+    // for a damaged entry, also where the cut fell between entries, when no entry can be named.
+    const bool isCutShort = result == engine::Truncated && m_extractedCount > 0 &&
+                            mayContinueAfterError(m_leftOut.isEmpty() ? QString() : m_leftOut.last()) &&
+                            !m_wrapper.isCancel;
     if (result != engine::Success && !isCutShort)
         return {};
 

@@ -42,8 +42,9 @@ void QNLAWrapper::unarchiveFile(Extraction job)
             moveToTrash(outcome.dispensableVolumes);
 
         safe_dispatch_async_main([self, complete = job.compeleteBlock, path = outcome.path, ending = endingOf(outcome),
-                                  leftOut = outcome.leftOut] {
+                                  leftOut = outcome.leftOut, isCutShort = outcome.isCutShort] {
             self->m_leftOut = leftOut;
+            self->m_isCutShort = isCutShort;
             if (complete)
                 complete(ending, path, *self);
         });

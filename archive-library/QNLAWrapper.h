@@ -21,6 +21,7 @@ public:
 
     /// The entry at this path in the archive has failed. Yes delivers the good entries and no cancels the job. A
     /// delegate that does not ask the user lets the job go on, so that one damaged entry does not cost the others.
+    /// `entry` is the path in the archive of the entry that failed; empty where the archive was cut between entries.
     virtual bool unarchiverContinueWithError(QNLAWrapper &, const QString & /*entry*/) { return true; }
 
     /// After every entry written. `numberOfParsedItems` is 0 when the format does not tell it beforehand.
@@ -105,6 +106,9 @@ public:
     /// On the main thread, once an extraction has ended: the paths in the archive of the entries that it could not
     /// extract.
     const QStringList &leftOut() const { return m_leftOut; }
+    /// Also once an extraction has ended: whether the archive ended before its last entries, which `leftOut` cannot
+    /// name.
+    bool isCutShort() const { return m_isCutShort; }
 
     /// Whether a result is a file, or a folder with a file that is not empty.
     static bool checkValidFolder(const QString &path);
@@ -142,4 +146,5 @@ private:
     /// The answer to the continue question.
     std::optional<bool> m_mayContinue;
     QStringList m_leftOut;
+    bool m_isCutShort = false;
 };

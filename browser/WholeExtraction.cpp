@@ -74,9 +74,10 @@ void WholeExtraction::complete(QNLAWrapper::Ending ending, const QString &path, 
     if (ending == Ending::succeeded && QNDefaults::value(Settings::openTargetExtractFolder))
         Workspace::reveal(path);
     else if (ending == Ending::incomplete)
-        tellLeftOut(wrapper.leftOut(), path);
+        tellLeftOut(wrapper.leftOut(), wrapper.isCutShort(), path);
     else
-        tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), &m_presenter, archive.url);
+        tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size(), wrapper.isCutShort()), &m_presenter,
+                   archive.url);
     deleteLater();
 }
 
@@ -86,11 +87,11 @@ void WholeExtraction::keepPassword()
         m_job.passwords->accept(password);
 }
 
-void WholeExtraction::tellLeftOut(const QStringList &leftOut, const QString &path)
+void WholeExtraction::tellLeftOut(const QStringList &leftOut, bool isCutShort, const QString &path)
 {
     // In place of the file manager, which would open over the window and hide what is missing.
-    QMessageBox *alert =
-        makeAlert(QMessageBox::Warning, localized("WholeExtraction.LeftOut.Title"_key), leftOutSummary(leftOut));
+    QMessageBox *alert = makeAlert(QMessageBox::Warning, localized("WholeExtraction.LeftOut.Title"_key),
+                                   leftOutSummary(leftOut, isCutShort));
     QPushButton *show = alert->addButton(localized("WholeExtraction.LeftOut.Show"_key), QMessageBox::ActionRole);
     alert->setDefaultButton(alert->addButton(localized("Error.OK"_key), QMessageBox::AcceptRole));
     QObject::connect(alert, &QDialog::finished, [alert, show, path] {

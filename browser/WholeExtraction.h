@@ -29,7 +29,7 @@ private:
     /// The password that opened the archive, for the browser's later work.
     void keepPassword();
     /// Over the browser, with the way to the result that is there.
-    void tellLeftOut(const QStringList &leftOut, const QString &path);
+    void tellLeftOut(const QStringList &leftOut, bool isCutShort, const QString &path);
 
     const Job m_job;
     QWidget &m_presenter;

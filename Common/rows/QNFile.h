@@ -32,6 +32,8 @@ struct QNFile
     std::optional<QString> resultPath;
     /// After an incomplete extraction, the paths in the archive of the entries that the result lacks.
     QStringList leftOut;
+    /// And whether the archive ended before its last entries, which nothing names.
+    bool isCutShort = false;
     std::optional<QString> secondaryProgressText;
     bool isPartOfVolume = false;
 

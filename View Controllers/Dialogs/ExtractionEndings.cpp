@@ -22,9 +22,14 @@ constexpr qsizetype namedEntries = 5;
 
 } // namespace
 
-QString leftOutSummary(const QStringList &leftOut)
+QString leftOutSummary(const QStringList &leftOut, bool isCutShort)
 {
-    QStringList lines{localized("Extraction.LeftOut.Count"_key).arg(leftOut.size())};
+    QStringList lines;
+    if (isCutShort)
+        lines << localized("Extraction.LeftOut.CutShort"_key);
+    if (leftOut.isEmpty())
+        return lines.join('\n');
+    lines << localized("Extraction.LeftOut.Count"_key).arg(leftOut.size());
     // Sorted, rather than in the order in which the workers happened to fail them; only as many as are named, since
     // the list can be long.
     QStringList named(std::min(leftOut.size(), namedEntries));
@@ -36,7 +41,7 @@ QString leftOutSummary(const QStringList &leftOut)
     return lines.join('\n');
 }
 
-EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount)
+EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount, bool isCutShort)
 {
     using Ending = QNLAWrapper::Ending;
     using Form = EndingReport::Form;
@@ -46,8 +51,10 @@ EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qs
     case Ending::stopped:
         return {};
     case Ending::incomplete:
-        return {
-            .form = Form::banner, .text = localized("Error.Extract.LeftOut"_key).arg(leftOutCount), .isWarning = true};
+        return {.form = Form::banner,
+                .text = isCutShort ? localized("Error.Extract.CutShort"_key)
+                                   : localized("Error.Extract.LeftOut"_key).arg(leftOutCount),
+                .isWarning = true};
     case Ending::wrongPassword:
         return failure(Form::banner, QNError::extractPasswordError);
     case Ending::missingVolume:

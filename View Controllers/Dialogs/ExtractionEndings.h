@@ -29,12 +29,14 @@ struct EndingReport
     bool operator==(const EndingReport &) const = default;
 };
 
-/// `leftOutCount` is the number of entries that an incomplete extraction could not extract.
-EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount);
+/// `leftOutCount` is the number of entries that an incomplete extraction could not extract; `isCutShort`, whether
+/// the archive also ended before its last entries.
+EndingReport reportOf(QNLAWrapper::Ending ending, const QString &archiveName, qsizetype leftOutCount,
+                      bool isCutShort = false);
 
 /// Plain text for what an incomplete extraction left out: how many entries, and the first of their paths, with
 /// controls shown as escapes.
-QString leftOutSummary(const QStringList &leftOut);
+QString leftOutSummary(const QStringList &leftOut, bool isCutShort = false);
 
 /// Over the window that holds the widget, and shown if it was not; `archive` is what support would receive.
 void tellEnding(const EndingReport &report, QWidget *widget, const QUrl &archive);

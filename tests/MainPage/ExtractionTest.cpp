@@ -232,7 +232,7 @@ TEST_F(Extraction, AnIncompleteResultStaysAWarningAndCountsForNoSuccess)
     patchFile("work/damaged.zip", "intact", "broken");
     extract({"work/damaged.zip"});
     auto &question = waitForWindow<QMessageBox>();
-    EXPECT_EQ(question.text(), localized("Extracting.Error.Entry"_key).arg("docs/<U+202E>txt.bad"));
+    EXPECT_EQ(question.text(), localized("Extracting.Error.Message"_key).arg("docs/<U+202E>txt.bad"));
     EXPECT_EQ(question.informativeText(), "damaged.zip");
     pressIn(question, Qt::Key_Return);
     waitForJobs();

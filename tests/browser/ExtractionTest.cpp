@@ -181,7 +181,12 @@ TEST_F(Extraction, ADamagedEntryCostsOnlyItselfAndADamagedArchiveIsReported)
     const Browser browser("cut.tgz");
     EXPECT_THAT(browser.rows(), testing::UnorderedElementsAre("big", "top.txt"));
     browser.extractAll("cut");
-    EXPECT_EQ(browser.message(), localized("Error.Extract.LeftOut"_key).arg(1));
+    auto &cutAlert = waitForWindow<QMessageBox>();
+    EXPECT_EQ(cutAlert.text(), localized("WholeExtraction.LeftOut.Title"_key));
+    const std::string told = cutAlert.informativeText().toStdString();
+    EXPECT_THAT(told, testing::HasSubstr(localized("Extraction.LeftOut.CutShort"_key).toStdString()));
+    EXPECT_THAT(told, testing::HasSubstr(localized("Extraction.LeftOut.Count"_key).arg(1).toStdString()));
+    EXPECT_THAT(told, testing::HasSubstr("big"));
     EXPECT_TRUE(comesToNotify(2, failed));
     EXPECT_THAT(treeOf("cut"), ElementsAre("top.txt"));
     EXPECT_EQ(readFile("cut/top.txt"), readFile("top.txt"));

@@ -245,7 +245,7 @@ void ExtractionFlow::updateExtractedCount(const QNFile &row, int extracted, int 
 
 void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper)
 {
-    const bool isWhole = wrapper.leftOut().isEmpty();
+    const bool isWhole = wrapper.leftOut().isEmpty() && !wrapper.isCutShort();
     if (isWhole)
         NotificationsManager::showExtractSuccessNotification(resultPath);
     else
@@ -255,6 +255,7 @@ void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath,
         m_rows.update(row, [&](QNFile &listed) {
             listed.resultPath = resultPath;
             listed.leftOut = wrapper.leftOut();
+            listed.isCutShort = wrapper.isCutShort();
         });
         Usage::recordEvent(wrapper.isTry ? "Extract_TryPasswordBook_Success" : "Extract_Success");
         const QString password = wrapper.inputPwdStruct().password;
@@ -324,7 +325,7 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
         Usage::recordEvent("Extract_Failed");
         break;
     }
-    tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size()), m_page, archive.url);
+    tellEnding(reportOf(ending, archive.name, wrapper.leftOut().size(), wrapper.isCutShort()), m_page, archive.url);
     // A result revealed earlier may cover the window.
     if (ending == Ending::incomplete)
         comeForward(*m_page);

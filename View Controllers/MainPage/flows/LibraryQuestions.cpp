@@ -18,8 +18,9 @@ constexpr auto countInterval = 50ms;
 
 void showContinueSheet(const QString &archiveName, const QString &entry, QWidget *page, const Answer<bool> &answer)
 {
-    QMessageBox *alert = makeAlert(QMessageBox::Critical, localized("Extracting.Error.Entry"_key).arg(shownName(entry)),
-                                   shownName(archiveName));
+    const QString message = entry.isEmpty() ? localized("Extracting.Error.CutShort"_key)
+                                            : localized("Extracting.Error.Message"_key).arg(shownName(entry));
+    QMessageBox *alert = makeAlert(QMessageBox::Critical, message, shownName(archiveName));
     QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(proceed);
     alert->setEscapeButton(alert->addButton(localized("Error.Cancel"_key), QMessageBox::RejectRole));

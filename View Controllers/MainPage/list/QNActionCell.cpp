@@ -161,7 +161,8 @@ QString QNActionCell::toolTipAt(const QModelIndex &index, const QRect &cell, QPo
     if (row.actionStatus == QNFileActionStatus::cancelled)
         return localized("QNActionCell.Status.Cancelled"_key);
     if (row.actionStatus == QNFileActionStatus::extractingIncomplete)
-        return plainToolTip(leftOutSummary(row.leftOut) + "\n\n" + rowIconName(RowIcon::revealIncomplete));
+        return plainToolTip(leftOutSummary(row.leftOut, row.isCutShort) + "\n\n" +
+                            rowIconName(RowIcon::revealIncomplete));
     if (const auto *icon = std::get_if<RowIcon>(&look))
         return rowIconName(*icon);
     if (buttonRect(look, cell).contains(position))

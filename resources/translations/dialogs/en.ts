@@ -19,6 +19,7 @@
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>Archive</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>Optional</translation></message>
     <message id="Extraction.LeftOut.Count"><source/><translation>%1 of the archive's entries could not be extracted and were left out:</translation></message>
+    <message id="Extraction.LeftOut.CutShort"><source/><translation>The archive ends before its last entries, which are missing.</translation></message>
     <message id="Extraction.LeftOut.More"><source/><translation>and %1 more</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>Hide password</translation></message>
     <message id="MaskedPassword.Show"><source/><translation>Show password</translation></message>

@@ -19,6 +19,7 @@
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>压缩包</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>可选</translation></message>
     <message id="Extraction.LeftOut.Count"><source/><translation>压缩包中有 %1 个项目无法解压，已略过：</translation></message>
+    <message id="Extraction.LeftOut.CutShort"><source/><translation>压缩包在最后几个项目之前就结束了，这些项目缺失。</translation></message>
     <message id="Extraction.LeftOut.More"><source/><translation>另有 %1 个</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>隐藏密码</translation></message>
     <message id="MaskedPassword.Show"><source/><translation>显示密码</translation></message>

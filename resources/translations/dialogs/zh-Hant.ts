@@ -19,6 +19,7 @@
     <message id="ConfirmCompressionViewController.Misc.DefaultArchiveName"><source/><translation>壓縮檔</translation></message>
     <message id="ConfirmCompressionViewController.passwordComboBox.placeholderString"><source/><translation>選填</translation></message>
     <message id="Extraction.LeftOut.Count"><source/><translation>壓縮檔中有 %1 個項目無法解壓縮，已略過：</translation></message>
+    <message id="Extraction.LeftOut.CutShort"><source/><translation>壓縮檔在最後幾個項目之前就結束了，這些項目缺失。</translation></message>
     <message id="Extraction.LeftOut.More"><source/><translation>另有 %1 個</translation></message>
     <message id="MaskedPassword.Hide"><source/><translation>隱藏密碼</translation></message>
     <message id="MaskedPassword.Show"><source/><translation>顯示密碼</translation></message>

@@ -4,8 +4,9 @@
 <context>
     <name></name>
     <message id="About.Version"><source/><translation>Version %1</translation></message>
+    <message id="Extracting.Error.CutShort"><source/><translation>The archive is cut short, and what followed the cut is missing. Continue with the files before it?</translation></message>
     <message id="Extracting.Error.Continue"><source/><translation>Continue</translation></message>
-    <message id="Extracting.Error.Entry"><source/><translation>“%1” in this archive could not be extracted. Continue with the other files?</translation></message>
+    <message id="Extracting.Error.Message"><source/><translation>“%1” in this archive could not be extracted. Continue with the other files?</translation></message>
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>An archive cannot be removed while it is being made.</translation></message>
     <message id="HUD.message.cannotOpenLocation"><source/><translation>“%1” cannot be opened: it has no path on this computer.</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>The file could not be moved to the Trash.</translation></message>

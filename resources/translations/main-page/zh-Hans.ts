@@ -4,8 +4,9 @@
 <context>
     <name></name>
     <message id="About.Version"><source/><translation>版本 %1</translation></message>
+    <message id="Extracting.Error.CutShort"><source/><translation>压缩包不完整，截断之后的内容缺失。要继续解压截断之前的文件吗？</translation></message>
     <message id="Extracting.Error.Continue"><source/><translation>继续</translation></message>
-    <message id="Extracting.Error.Entry"><source/><translation>压缩包中的“%1”无法解压。要继续解压其余文件吗？</translation></message>
+    <message id="Extracting.Error.Message"><source/><translation>压缩包中的“%1”无法解压。要继续解压其余文件吗？</translation></message>
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>压缩包正在创建，暂时无法移除。</translation></message>
     <message id="HUD.message.cannotOpenLocation"><source/><translation>无法打开“%1”：它在这台电脑上没有路径。</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>无法将文件移到回收站。</translation></message>

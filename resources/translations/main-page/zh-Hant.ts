@@ -4,8 +4,9 @@
 <context>
     <name></name>
     <message id="About.Version"><source/><translation>版本 %1</translation></message>
+    <message id="Extracting.Error.CutShort"><source/><translation>壓縮檔不完整，截斷之後的內容缺失。要繼續解壓縮截斷之前的檔案嗎？</translation></message>
     <message id="Extracting.Error.Continue"><source/><translation>繼續</translation></message>
-    <message id="Extracting.Error.Entry"><source/><translation>壓縮檔中的「%1」無法解壓縮。要繼續解壓縮其餘檔案嗎？</translation></message>
+    <message id="Extracting.Error.Message"><source/><translation>壓縮檔中的「%1」無法解壓縮。要繼續解壓縮其餘檔案嗎？</translation></message>
     <message id="HUD.message.CompressingCanNotRemove"><source/><translation>壓縮檔正在建立，暫時無法移除。</translation></message>
     <message id="HUD.message.cannotOpenLocation"><source/><translation>無法開啟「%1」：它在這台電腦上沒有路徑。</translation></message>
     <message id="HUD.message.deleteFailed"><source/><translation>無法將檔案移至垃圾桶。</translation></message>

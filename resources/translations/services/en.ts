@@ -9,6 +9,7 @@
     <message id="Error.Email.ContactUS"><source/><translation>Contact Us…</translation></message>
     <message id="Error.Empty"><source/><translation>The folder is empty.</translation></message>
     <message id="Error.EmptySelection"><source/><translation>Select at least one file first.</translation></message>
+    <message id="Error.Extract.CutShort"><source/><translation>The archive is cut short: what came before the cut is in place, and what followed it is missing.</translation></message>
     <message id="Error.Extract.LeftOut"><source/><translation>%1 of the archive's entries could not be extracted; it may be damaged. The others are in place.</translation></message>
     <message id="Error.Extract.Support"><source/><translation>The archive could not be extracted. It may be damaged or in a format that is not supported.</translation></message>
     <message id="Error.Extract.SupportEmail.Body"><source/><translation>Hello, the attached archive could not be extracted. Could you look into it? (If the archive is private, remove it before you send this message.)</translation></message>

@@ -9,6 +9,7 @@
     <message id="Error.Email.ContactUS"><source/><translation>联系我们…</translation></message>
     <message id="Error.Empty"><source/><translation>文件夹是空的。</translation></message>
     <message id="Error.EmptySelection"><source/><translation>请先选择至少一个文件。</translation></message>
+    <message id="Error.Extract.CutShort"><source/><translation>压缩包不完整：截断之前的项目已解压，之后的项目缺失。</translation></message>
     <message id="Error.Extract.LeftOut"><source/><translation>压缩包中有 %1 个项目无法解压，压缩包可能已损坏。其余项目已解压。</translation></message>
     <message id="Error.Extract.Support"><source/><translation>无法解压此压缩包。它可能已损坏，或其格式不受支持。</translation></message>
     <message id="Error.Extract.SupportEmail.Body"><source/><translation>您好，附件中的压缩包无法解压，请协助查看。（如果压缩包含有隐私内容，请在发送前将其移除。）</translation></message>

@@ -9,6 +9,7 @@
     <message id="Error.Email.ContactUS"><source/><translation>聯絡我們…</translation></message>
     <message id="Error.Empty"><source/><translation>資料夾是空的。</translation></message>
     <message id="Error.EmptySelection"><source/><translation>請先選取至少一個檔案。</translation></message>
+    <message id="Error.Extract.CutShort"><source/><translation>壓縮檔不完整：截斷之前的項目已解壓縮，之後的項目缺失。</translation></message>
     <message id="Error.Extract.LeftOut"><source/><translation>壓縮檔中有 %1 個項目無法解壓縮，壓縮檔可能已損毀。其餘項目已解壓縮。</translation></message>
     <message id="Error.Extract.Support"><source/><translation>無法解壓縮此壓縮檔。它可能已損毀，或其格式不受支援。</translation></message>
     <message id="Error.Extract.SupportEmail.Body"><source/><translation>您好，附件中的壓縮檔無法解壓縮，請協助查看。（如果壓縮檔含有私人內容，請在傳送前將其移除。）</translation></message>
