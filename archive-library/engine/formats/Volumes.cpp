@@ -83,7 +83,8 @@ std::vector<size_t> firstVolumeWidths(const Path &file)
     if (extensionOf(file)[1] == '0')
         return {width};
     std::vector<size_t> widths;
-    for (size_t narrower = 3; narrower <= width; ++narrower)
+    // Sets are numbered with three digits at least; a narrower number is taken as it stands, as it always was.
+    for (size_t narrower = std::min<size_t>(3, width); narrower <= width; ++narrower)
         widths.push_back(narrower);
     return widths;
 }
