@@ -3,6 +3,7 @@
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/remote/ChildProcess.h"
+#include "archive-library/engine/remote/PassBound.h"
 
 #include <algorithm>
 #include <charconv>
@@ -90,11 +91,17 @@ private:
     std::unique_ptr<PortionedInput> m_output;
 };
 
+/// Longer than the longest name that an item may have, with room to spare. A program taken over could print a
+/// line without end.
+constexpr size_t longestLine = 64 * 1024;
+
 std::optional<std::string> readLine(PortionedInput &input)
 {
     std::string line;
     while (!input.peek().empty()) {
-        line += input.next(input.peek().find('\n'));
+        line += input.next(std::min(input.peek().find('\n'), longestLine + 1 - line.size()));
+        if (line.size() > longestLine)
+            throw Failure{IllegalData};
         if (input.peek().starts_with('\n')) {
             input.next(1);
             return line;
@@ -150,8 +157,20 @@ std::string withoutParameters(const std::string &methods)
     return chain;
 }
 
-/// Takes in a line "Key = value". "Path" begins an item.
-void addProperty(ProgramListing &listing, const std::string &line)
+/// Counts the last item against the bound once all of it is known, since an item whose name is too long fails
+/// whatever kind it claims.
+void boundLastItem(ProgramListing &listing, PassBound &bound)
+{
+    const size_t count = listing.items.size();
+    if (count == 0)
+        return;
+    const std::string_view previousName = count > 1 ? std::string_view(listing.items[count - 2].name) : "";
+    if (bound.take(listing.items.back(), previousName))
+        listing.tooLongNames.insert(count - 1);
+}
+
+/// Takes in a line "Key = value". "Path" begins an item, and ends the one before.
+void addProperty(ProgramListing &listing, PassBound &bound, const std::string &line)
 {
     const size_t equals = line.find(" = ");
     if (equals == std::string::npos)
@@ -159,6 +178,7 @@ void addProperty(ProgramListing &listing, const std::string &line)
     const std::string_view key(line.data(), equals);
     const std::string value = line.substr(equals + 3);
     if (key == "Path") {
+        boundLastItem(listing, bound);
         listing.items.push_back({.name = value, .size = 0, .isUnicode = true});
         listing.checksums.emplace_back();
     }
@@ -188,13 +208,16 @@ std::optional<ProgramListing> tryListing(const ProgramArchive &archive, const st
     // "-ba" leaves out the part about the archive, whose name is shown as it is, newlines included.
     Run run({"l", "-slt", "-ba"}, archive, password, operation);
     ProgramListing listing;
+    PassBound bound;
     bool askedForPassword = false;
     while (const auto line = readLine(run.output())) {
         askedForPassword = askedForPassword || line->starts_with("Enter password");
-        addProperty(listing, *line);
+        addProperty(listing, bound, *line);
     }
-    if (run.succeeded())
+    if (run.succeeded()) {
+        boundLastItem(listing, bound);
         return listing;
+    }
     run.throwIfAVolumeIsLost();
     if (askedForPassword)
         return std::nullopt;
@@ -223,6 +246,9 @@ public:
 
     std::unique_ptr<Input> content() override
     {
+        // Its bytes are left in the stream, which the next content reads past.
+        if (m_listing.tooLongNames.contains(m_next - 1))
+            throw EntryFailure{IllegalData};
         const auto crc = m_listing.checksums[m_next - 1].crc;
         if (m_start == m_end)
             return std::make_unique<MemoryInput>("");
