@@ -65,10 +65,11 @@ public:
                     return Descriptor();
                 return Descriptor(open(after[index - set.files().size()].c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
             };
-        // The password goes through the standard input, where no other user can see it.
-        auto process = std::make_unique<ChildProcess>(confined(std::move(command), fileCount),
-                                                      canBePassed(password) ? password + '\n' : "", operation,
-                                                      std::move(first), std::move(serve));
+        // The password goes through the standard input, where no other user can see it, and which holds nothing
+        // more once the program has read it.
+        auto process = std::make_unique<ChildProcess>(
+            confined(std::move(command), fileCount), canBePassed(password) ? password + '\n' : "", operation,
+            std::move(first), std::move(serve), ChildProcess::InputKind::Secret);
         m_process = process.get();
         m_output = std::make_unique<PortionedInput>(std::move(process));
     }

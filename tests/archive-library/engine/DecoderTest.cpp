@@ -12,6 +12,7 @@
 #include "tests/support/Decoders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -519,4 +520,64 @@ TEST(Decoder, WhatATakenOverProgramListsIsBounded)
     } catch (const Failure &failure) {
         EXPECT_EQ(failure.code, IllegalData);
     }
+}
+
+namespace {
+
+/// What each child of this process has as its standard input, read as another process of the user could.
+std::vector<QByteArray> inputsOfChildren()
+{
+    std::vector<QByteArray> inputs;
+    for (const QString &thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A thread may end meanwhile.
+        QFile children("/proc/self/task/" + thread + "/children");
+        for (const QByteArray &child :
+             children.open(QFile::ReadOnly) ? children.readAll().split(' ') : QByteArrayList()) {
+            if (child.trimmed().isEmpty())
+                continue;
+            const Descriptor input(open(("/proc/" + child.trimmed() + "/fd/0").constData(), O_RDONLY | O_NONBLOCK));
+            QByteArray bytes(64 * 1024, '\0');
+            const ssize_t size = input ? read(input.get(), bytes.data(), bytes.size()) : -1;
+            if (input)
+                inputs.push_back(bytes.left(std::max<ssize_t>(size, 0)));
+        }
+    }
+    return inputs;
+}
+
+} // namespace
+
+TEST(Decoder, NoOtherProcessFindsThePasswordWhereAChildReadIt)
+{
+    const QByteArray content = randomBytes(32 * 1024 * 1024);
+    writeFile("noise", content);
+    shell("7zz a -mx0 -pPASSWORD123 locked.7z noise >/dev/null");
+    Reading reading("locked.7z", "PASSWORD123");
+    // Once content comes, 7zz has read the password; and while the job waits here, it has more to write.
+    std::vector<QByteArray> inputs;
+    bool hasLooked = false;
+    reading.stops = [&] {
+        if (!hasLooked && !reading.fractions.empty() && reading.fractions.back() > 0) {
+            hasLooked = true;
+            inputs = inputsOfChildren();
+        }
+        return false;
+    };
+    EXPECT_TRUE(reading.extractsCleanly());
+    EXPECT_EQ(readFile("out/noise"), content);
+    EXPECT_THAT(inputs, Not(IsEmpty())) << "no child was seen at work";
+    for (const QByteArray &input : inputs)
+        EXPECT_THAT(input.toStdString(), Not(HasSubstr("PASSWORD123")));
+}
+
+TEST(Decoder, ASecretLargerThanAPipeReachesTheChildWholeAndWaitsForNoChild)
+{
+    Unattended delegate;
+    const Operation operation(delegate);
+    const std::string secret(256 * 1024, 's');
+    ChildProcess counting({"wc", "-c"}, secret, operation, {}, {}, ChildProcess::InputKind::Secret);
+    EXPECT_EQ(readAll(counting, 100), "262144\n");
+    ChildProcess ignoring({"true"}, secret, operation, {}, {}, ChildProcess::InputKind::Secret);
+    EXPECT_EQ(readAll(ignoring, 100), "");
+    EXPECT_EQ(ignoring.exitCode(), 0);
 }
