@@ -4,8 +4,10 @@
 #include "archive-library/engine/Unattended.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -78,6 +80,19 @@ Descriptor fileHolding(std::string_view input)
     return file;
 }
 
+/// A pipe that holds the input whole, with its writing end closed. Once the child has read it, nothing of it is left
+/// for a process that opens the child's descriptor, as a file would be. It is filled before the child starts, so
+/// that filling it never waits for a child that does not read; an input too large for a pipe fails.
+Descriptor pipeHolding(std::string_view input)
+{
+    Pipe held;
+    if (fcntl(held.writing.get(), F_GETPIPE_SZ) < std::ssize(input))
+        fcntl(held.writing.get(), F_SETPIPE_SZ, int(std::min<size_t>(input.size(), INT_MAX)));
+    if (fcntl(held.writing.get(), F_SETFL, O_NONBLOCK) != 0 || !held.writing.write(input) || !held.writing.close())
+        throw Failure{UnknownFailure};
+    return std::move(held.reading);
+}
+
 /// Above every number that the child's descriptors get, so that arranging them overwrites none.
 Descriptor movedAbove(const Descriptor &descriptor, int lowest)
 {
@@ -115,7 +130,7 @@ std::atomic<FilterEndNotice> &filterEndNotice()
 } // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation,
-                           std::vector<Descriptor> descriptors, FileServer serve)
+                           std::vector<Descriptor> descriptors, FileServer serve, InputKind inputKind)
     : m_operation(operation), m_serve(std::move(serve))
 {
     if (m_serve) {
@@ -141,7 +156,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::string_view in
         environment[i] = variables[i].data();
 
     const int lowest = int(3 + descriptors.size());
-    const Descriptor inputFile = movedAbove(fileHolding(input), lowest);
+    const Descriptor inputFile =
+        movedAbove(inputKind == InputKind::Secret ? pipeHolding(input) : fileHolding(input), lowest);
     Pipe fromChild;
     fcntl(fromChild.reading.get(), F_SETPIPE_SZ, 1024 * 1024);
     const Descriptor outputEnd = movedAbove(fromChild.writing, lowest);

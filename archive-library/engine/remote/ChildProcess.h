@@ -18,11 +18,17 @@ public:
     /// Opens the file that a child asks for by its index; a failure is answered as no file.
     using FileServer = std::function<Descriptor(std::uint32_t index)>;
 
+    /// How the child gets its input: from a file, at its own pace and of any size, or as a secret, from a pipe that
+    /// is empty once read, so that another process of the user finds nothing at the child's descriptor. A secret must
+    /// fit in a pipe.
+    enum class InputKind { File, Secret };
+
     /// The program is looked up in `PATH` unless its name is absolute; its absence is `NotSupported`. It reads `input`
     /// as its standard input, and has the descriptors as 3, 4 and so on. Given a server, the descriptor after them
     /// is a socket where it may ask for files while its output is read.
     ChildProcess(std::vector<std::string> command, std::string_view input, const Operation &operation,
-                 std::vector<Descriptor> descriptors = {}, FileServer serve = {});
+                 std::vector<Descriptor> descriptors = {}, FileServer serve = {},
+                 InputKind inputKind = InputKind::File);
     ~ChildProcess() override;
 
     std::string_view next() override;

@@ -59,10 +59,6 @@ constexpr std::uint32_t largestMessage = 16 * 1024 * 1024;
 constexpr std::uint32_t largestOtherMessage = 64 * 1024;
 /// The longest name or link target that an item may have; a path can be no longer.
 constexpr size_t longestName = 4096;
-/// All the names and link targets of one pass together; more is damage, or an attack on the program's memory.
-constexpr std::uint64_t mostNameBytes = std::uint64_t(256) << 20;
-/// What a folder that a name implies counts for against that bound, about what its node in a listing takes.
-constexpr std::uint64_t bytesPerFolder = 64;
 constexpr size_t messageHeaderSize = 5;
 
 std::string messageHeader(MessageKind kind, std::uint32_t length);

@@ -3,6 +3,7 @@
 #include "archive-library/engine/Backend.h"
 #include "archive-library/engine/io/Input.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
+#include "archive-library/engine/remote/PassBound.h"
 
 namespace engine {
 
@@ -69,8 +70,6 @@ private:
     };
 
     void skipContent();
-    /// Holds the item's names to their bounds.
-    void takeName(const std::string &previousName);
     std::string_view received(std::string_view chunk, std::int64_t hole = 0);
 
     std::unique_ptr<Input> m_output;
@@ -82,7 +81,7 @@ private:
     bool m_isContentDone = true;
     bool m_hasEnded = false;
     std::int64_t m_received = 0;
-    std::uint64_t m_nameBytes = 0;
+    PassBound m_bound;
     bool m_isNameTooLong = false;
 };
 

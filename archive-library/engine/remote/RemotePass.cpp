@@ -95,9 +95,9 @@ const Item *RemotePass::next()
         case MessageKind::Item: {
             Fields fields(message.body);
             m_reader.itemFraction(fields);
-            std::string previousName = std::move(m_item.name);
+            const std::string previousName = std::move(m_item.name);
             m_item = decodedItem(fields);
-            takeName(previousName);
+            m_isNameTooLong = m_bound.take(m_item, previousName);
             m_hasItem = true;
             m_isContentDone = !m_hasContents;
             m_received = 0;
@@ -112,29 +112,6 @@ const Item *RemotePass::next()
         default:
             throw Failure{IllegalData};
         }
-    }
-}
-
-void RemotePass::takeName(const std::string &previousName)
-{
-    const size_t linkSize = m_item.linkTarget ? m_item.linkTarget->size() : 0;
-    // Each folder that a name implies costs the listing a node of its own. Where the previous item has the folder
-    // already, as in the order that archivers write, it costs nothing more; names that imply thousands of folders
-    // each, apart, would cost the program more than their bytes tell.
-    const size_t shared = size_t(std::ranges::mismatch(m_item.name, previousName).in1 - m_item.name.begin());
-    const auto newFolders =
-        std::ranges::count_if(m_item.name.begin() + std::ptrdiff_t(shared), m_item.name.end(), [this](char letter) {
-            return letter == '/' || (letter == '\\' && m_item.backslashSeparates);
-        });
-    m_nameBytes += m_item.name.size() + linkSize + std::uint64_t(newFolders) * bytesPerFolder;
-    if (m_nameBytes > mostNameBytes)
-        throw Failure{IllegalData};
-    // No path can be so long. What is kept of it shows the item, which fails when it is read.
-    m_isNameTooLong = m_item.name.size() > longestName || linkSize > longestName;
-    if (m_isNameTooLong) {
-        m_item.name.resize(longestName);
-        m_item.linkTarget.reset();
-        m_item.kind = Item::Kind::File;
     }
 }
 

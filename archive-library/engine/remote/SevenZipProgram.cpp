@@ -3,6 +3,7 @@
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/remote/ChildProcess.h"
+#include "archive-library/engine/remote/PassBound.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,10 +68,11 @@ public:
             };
         const std::string what = (command[1] == "l" ? "listing of " : "extraction of ") +
                                  files.front().filename().string() + " by 7zz, as " + type.substr(2);
-        // The password goes through the standard input, where no other user can see it.
-        auto process = std::make_unique<ChildProcess>(confined(std::move(command), fileCount),
-                                                      canBePassed(password) ? password + '\n' : "", operation,
-                                                      std::move(first), std::move(serve));
+        // The password goes through the standard input, where no other user can see it, and which holds nothing
+        // more once the program has read it.
+        auto process = std::make_unique<ChildProcess>(
+            confined(std::move(command), fileCount), canBePassed(password) ? password + '\n' : "", operation,
+            std::move(first), std::move(serve), ChildProcess::InputKind::Secret);
         process->describe(what);
         m_process = process.get();
         m_output = std::make_unique<PortionedInput>(std::move(process));
@@ -94,11 +96,17 @@ private:
     std::unique_ptr<PortionedInput> m_output;
 };
 
+/// Longer than the longest name that an item may have, with room to spare. A program taken over could print a
+/// line without end.
+constexpr size_t longestLine = 64 * 1024;
+
 std::optional<std::string> readLine(PortionedInput &input)
 {
     std::string line;
     while (!input.peek().empty()) {
-        line += input.next(input.peek().find('\n'));
+        line += input.next(std::min(input.peek().find('\n'), longestLine + 1 - line.size()));
+        if (line.size() > longestLine)
+            throw Failure{IllegalData};
         if (input.peek().starts_with('\n')) {
             input.next(1);
             return line;
@@ -154,8 +162,20 @@ std::string withoutParameters(const std::string &methods)
     return chain;
 }
 
-/// Takes in a line "Key = value". "Path" begins an item.
-void addProperty(ProgramListing &listing, const std::string &line)
+/// Counts the last item against the bound once all of it is known, since an item whose name is too long fails
+/// whatever kind it claims.
+void boundLastItem(ProgramListing &listing, PassBound &bound)
+{
+    const size_t count = listing.items.size();
+    if (count == 0)
+        return;
+    const std::string_view previousName = count > 1 ? std::string_view(listing.items[count - 2].name) : "";
+    if (bound.take(listing.items.back(), previousName))
+        listing.tooLongNames.insert(count - 1);
+}
+
+/// Takes in a line "Key = value". "Path" begins an item, and ends the one before.
+void addProperty(ProgramListing &listing, PassBound &bound, const std::string &line)
 {
     const size_t equals = line.find(" = ");
     if (equals == std::string::npos)
@@ -163,6 +183,7 @@ void addProperty(ProgramListing &listing, const std::string &line)
     const std::string_view key(line.data(), equals);
     const std::string value = line.substr(equals + 3);
     if (key == "Path") {
+        boundLastItem(listing, bound);
         listing.items.push_back({.name = value, .size = 0, .isUnicode = true});
         listing.checksums.emplace_back();
     }
@@ -192,13 +213,16 @@ std::optional<ProgramListing> tryListing(const ProgramArchive &archive, const st
     // "-ba" leaves out the part about the archive, whose name is shown as it is, newlines included.
     Run run({"l", "-slt", "-ba"}, archive, password, operation);
     ProgramListing listing;
+    PassBound bound;
     bool askedForPassword = false;
     while (const auto line = readLine(run.output())) {
         askedForPassword = askedForPassword || line->starts_with("Enter password");
-        addProperty(listing, *line);
+        addProperty(listing, bound, *line);
     }
-    if (run.succeeded())
+    if (run.succeeded()) {
+        boundLastItem(listing, bound);
         return listing;
+    }
     run.throwIfAVolumeIsLost();
     if (askedForPassword)
         return std::nullopt;
@@ -227,6 +251,9 @@ public:
 
     std::unique_ptr<Input> content() override
     {
+        // Its bytes are left in the stream, which the next content reads past.
+        if (m_listing.tooLongNames.contains(m_next - 1))
+            throw EntryFailure{IllegalData};
         const auto crc = m_listing.checksums[m_next - 1].crc;
         if (m_start == m_end)
             return std::make_unique<MemoryInput>("");

@@ -23,6 +23,8 @@ struct ProgramListing
     Checksums checksums;
     /// Each chain of coders in use, without parameters: "BCJ LZMA2".
     std::set<std::string> methods;
+    /// The items, by their index, whose names were too long for any path; each fails when it is read.
+    std::set<size_t> tooLongNames;
 };
 
 /// Asks for the password when the names are encrypted. A newline in a name comes out as "_".

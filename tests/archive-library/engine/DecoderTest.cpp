@@ -3,13 +3,16 @@
 #include "archive-library/engine/io/Input.h"
 #include "archive-library/engine/remote/ChildProcess.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
+#include "archive-library/engine/remote/PassBound.h"
 #include "archive-library/engine/remote/RemoteDecoding.h"
+#include "archive-library/engine/remote/SevenZipProgram.h"
 #include "platform/FileTree.h"
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
 #include "tests/support/Decoders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -593,13 +596,138 @@ TEST(Decoder, WhatADecoderSendsIsBounded)
         }
     }
 
-    // Nor may names without end take the program's memory, nor folders that each name implies anew; but items
-    // that share their folders count for their names alone.
+    // Nor may items without end take the program's memory, whether by their names, by the folders that each
+    // implies anew, or by their number alone; but items that share their folders count for themselves alone.
     constexpr std::uint64_t most = 100'000'000;
-    EXPECT_EQ(itemsTaken(EndlessItems::Long, operation, most), mostNameBytes / longestName);
-    const std::uint64_t deepCost = 2000 + 1000 * bytesPerFolder;
-    EXPECT_NEAR(double(itemsTaken(EndlessItems::Deep, operation, most)), double(mostNameBytes) / double(deepCost), 10);
-    // Were their two folders counted anew, fewer than this many would be taken.
-    const std::uint64_t beside = mostNameBytes / (2 * bytesPerFolder);
-    EXPECT_EQ(itemsTaken(EndlessItems::InOneFolder, operation, beside), beside);
+    EXPECT_EQ(itemsTaken(EndlessItems::Long, operation, most),
+              mostPassBytes / (bytesPerItem + copiesOfName * longestName));
+    const std::uint64_t deepCost = bytesPerItem + copiesOfName * 2000 + 1000 * bytesPerFolder;
+    EXPECT_NEAR(double(itemsTaken(EndlessItems::Deep, operation, most)), double(mostPassBytes) / double(deepCost), 10);
+    // Their names are 11 to 18 bytes long.
+    const std::uint64_t beside = itemsTaken(EndlessItems::InOneFolder, operation, most);
+    EXPECT_GT(beside, mostPassBytes / (bytesPerItem + copiesOfName * 18 + bytesPerFolder)) << "folders counted anew";
+    EXPECT_LT(beside, mostPassBytes / (bytesPerItem + copiesOfName * 11));
+}
+
+namespace {
+
+/// Puts the stand-in for a 7zz taken over first on the search path, where the program looks for 7zz.
+class StandInProgram
+{
+public:
+    StandInProgram() : m_path(qgetenv("PATH"))
+    {
+        setenv("PATH", (testProgram("stand-in") + ':' + m_path).toUtf8().constData(), 1);
+    }
+    ~StandInProgram() { setenv("PATH", m_path.constData(), 1); }
+    Q_DISABLE_COPY_MOVE(StandInProgram)
+
+private:
+    const QByteArray m_path;
+};
+
+/// Begins as a 7z does, so that 7zz lists it, and holds the stand-in's orders.
+void writeOrders(const QString &path, const QByteArray &orders)
+{
+    QByteArray start("7z\xBC\xAF\x27\x1C\0\4", 8);
+    start.resize(32, '\0');
+    qToLittleEndian<quint32>(crc32Of(start.mid(12).toStdString()), start.data() + 8);
+    writeFile(path, start + orders);
+}
+
+} // namespace
+
+TEST(Decoder, WhatATakenOverProgramListsIsBounded)
+{
+    const StandInProgram standIn;
+    // A line longer than any that a listing has ends the work as damage.
+    for (const auto &[length, result] : {std::pair(65536, Success), std::pair(65537, IllegalData)}) {
+        writeOrders("line.7z", "line " + QByteArray::number(length));
+        Reading reading("line.7z");
+        EXPECT_EQ(reading.list(), result) << length;
+        EXPECT_EQ(reading.entries.size(), result == Success ? 1U : 0U);
+    }
+
+    // A name longer than a path fails its own item, and the others come as usual.
+    writeOrders("names.7z", "names");
+    Reading reading("names.7z");
+    const QString longName(longestName, 'n');
+    ASSERT_EQ(reading.list(), Success);
+    EXPECT_THAT(reading.listed, ElementsAre("a", "b", longName));
+    EXPECT_EQ(reading.extract(), Success);
+    EXPECT_THAT(reading.written, ElementsAre("a", "b"));
+    EXPECT_THAT(reading.failed, ElementsAre(Pair(longName, IllegalData)));
+    EXPECT_EQ(readFile("out/b"), "b");
+
+    // Nor do items without end take the program's memory as they come, here each in folders of its own.
+    const std::uint64_t pastTheBound = 2 * mostPassBytes / (1000 * bytesPerFolder);
+    writeOrders("items.7z", "items deep " + QByteArray::number(qulonglong(pastTheBound)));
+    Unattended delegate;
+    Operation operation(delegate);
+    try {
+        listWithProgram({Source(toPath("items.7z")), ProgramArchive::SevenZip}, operation);
+        ADD_FAILURE() << "the listing was taken";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.code, IllegalData);
+    }
+}
+
+namespace {
+
+/// What each child of this process has as its standard input, read as another process of the user could.
+std::vector<QByteArray> inputsOfChildren()
+{
+    std::vector<QByteArray> inputs;
+    for (const QString &thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // A thread may end meanwhile.
+        QFile children("/proc/self/task/" + thread + "/children");
+        for (const QByteArray &child :
+             children.open(QFile::ReadOnly) ? children.readAll().split(' ') : QByteArrayList()) {
+            if (child.trimmed().isEmpty())
+                continue;
+            const Descriptor input(open(("/proc/" + child.trimmed() + "/fd/0").constData(), O_RDONLY | O_NONBLOCK));
+            QByteArray bytes(64 * 1024, '\0');
+            const ssize_t size = input ? read(input.get(), bytes.data(), bytes.size()) : -1;
+            if (input)
+                inputs.push_back(bytes.left(std::max<ssize_t>(size, 0)));
+        }
+    }
+    return inputs;
+}
+
+} // namespace
+
+TEST(Decoder, NoOtherProcessFindsThePasswordWhereAChildReadIt)
+{
+    const QByteArray content = randomBytes(32 * 1024 * 1024);
+    writeFile("noise", content);
+    shell("7zz a -mx0 -pPASSWORD123 locked.7z noise >/dev/null");
+    Reading reading("locked.7z", "PASSWORD123");
+    // Once content comes, 7zz has read the password; and while the job waits here, it has more to write.
+    std::vector<QByteArray> inputs;
+    bool hasLooked = false;
+    reading.stops = [&] {
+        if (!hasLooked && !reading.fractions.empty() && reading.fractions.back() > 0) {
+            hasLooked = true;
+            inputs = inputsOfChildren();
+        }
+        return false;
+    };
+    EXPECT_TRUE(reading.extractsCleanly());
+    EXPECT_EQ(readFile("out/noise"), content);
+    EXPECT_THAT(inputs, Not(IsEmpty())) << "no child was seen at work";
+    for (const QByteArray &input : inputs)
+        EXPECT_THAT(input.toStdString(), Not(HasSubstr("PASSWORD123")));
+}
+
+TEST(Decoder, ASecretLargerThanAPipeReachesTheChildWholeAndWaitsForNoChild)
+{
+    Unattended delegate;
+    const Operation operation(delegate);
+    const std::string secret(256 * 1024, 's');
+    ChildProcess counting({"wc", "-c"}, secret, operation, {}, {}, ChildProcess::InputKind::Secret);
+    EXPECT_EQ(readAll(counting, 100), "262144\n");
+    ChildProcess ignoring({"true"}, secret, operation, {}, {}, ChildProcess::InputKind::Secret);
+    EXPECT_EQ(readAll(ignoring, 100), "");
+    EXPECT_EQ(ignoring.exitCode(), 0);
 }
