@@ -7,6 +7,8 @@
 #include "platform/widgets/Alert.h"
 #include "platform/widgets/Attention.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,8 +20,12 @@ constexpr auto countInterval = 50ms;
 
 void showContinueSheet(const QString &archiveName, const QString &entry, QWidget *page, const Answer<bool> &answer)
 {
+    // A label wraps only between words, so a long path without spaces would make the sheet as wide as itself.
+    constexpr int widestEntry = 480;
+    const QString shownEntry =
+        QFontMetrics(QApplication::font()).elidedText(shownName(entry), Qt::ElideMiddle, widestEntry);
     const QString message = entry.isEmpty() ? localized("Extracting.Error.CutShort"_key)
-                                            : localized("Extracting.Error.Message"_key).arg(shownName(entry));
+                                            : localized("Extracting.Error.Message"_key).arg(shownEntry);
     QMessageBox *alert = makeAlert(QMessageBox::Critical, message, shownName(archiveName));
     QPushButton *proceed = alert->addButton(localized("Extracting.Error.Continue"_key), QMessageBox::AcceptRole);
     alert->setDefaultButton(proceed);
