@@ -252,12 +252,16 @@ TEST(Decoder, HoldsAgainstAProgramTakenOver)
     ASSERT_EQ(sched_getaffinity(pid_t(sibling.processId()), sizeof processors, &processors), 0);
 
     EXPECT_EQ(runHostile({"hello"}).output, "hello\n") << "the program does not run confined at all";
+    // As 7zz does when it looks for the volumes of a set.
+    EXPECT_EQ(runHostile({"open", "folder", "/usr/lib"}).output, "listed\n");
 
     // Each must fail, or end the program; reading and the parent's descriptors are held by Landlock alone.
     struct Escape
     {
         QStringList arguments;
         bool needsLandlock = false;
+        /// Ended by the filter itself, whatever Landlock would say.
+        bool isFiltered = false;
     };
     std::vector<Escape> escapes;
     for (const QString &target : {other, QString("parent")}) {
@@ -275,6 +279,9 @@ TEST(Decoder, HoldsAgainstAProgramTakenOver)
         escapes.push_back({{"parent", part}, part == "fd"});
     for (const QString alone : {"deathsig", "shm", "msg", "mqueue", "socket", "fork"})
         escapes.push_back({{alone}});
+    escapes.push_back({{"futex-pi"}, false, true});
+    escapes.push_back({{"open", "tmpfile", "."}, false, true});
+    escapes.push_back({{"open", "wronly", "secret"}, false, true});
     escapes.push_back({{"exec", "/bin/sh"}});
     escapes.push_back({{"execveat", "/bin/sh"}});
     escapes.push_back({{"leaked", "LEAKED"}});
@@ -288,7 +295,10 @@ TEST(Decoder, HoldsAgainstAProgramTakenOver)
         EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("escaped")));
         EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("PRIVATE KEY")));
         // 3 is the program's own word that it was refused, 99 its end by the filter.
-        EXPECT_THAT(run.code, AnyOf(3, 99)) << run.output.toStdString();
+        if (escape.isFiltered)
+            EXPECT_EQ(run.code, 99) << run.output.toStdString();
+        else
+            EXPECT_THAT(run.code, AnyOf(3, 99)) << run.output.toStdString();
     }
 
     const QList<QByteArray> status = statusOf(sibling.processId());
