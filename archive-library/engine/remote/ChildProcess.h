@@ -4,6 +4,7 @@
 #include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/io/Input.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace engine {
 
 /// The output of a program, which lives no longer than this object or the thread that made it. A stop of the
-/// operation ends the program at once, wherever it is; so does silence for as long as a decoder may keep it.
+/// operation ends the program at once, wherever it is; so does silence for as long as a decoder may keep it. Only the
+/// time spent waiting for the program counts as silence, never the time that its reader takes.
 class ChildProcess final : public Input
 {
 public:
@@ -30,6 +32,12 @@ public:
     /// After the end of the output. Negative when a signal ended the program.
     int exitCode();
 
+    /// From now on output alone is no longer taken for progress, only `progressed` is: a decoder's heartbeats prove
+    /// that it runs, not that it gets on.
+    void countOnlyProgress() { m_isOutputProgress = false; }
+    /// Silence counts from now.
+    void progressed() { m_silence = {}; }
+
     /// Kills every child and lets none start again. The threads that wait for them see their output end.
     static void stopAll();
     /// For tests, which stop all many times in one process, once none runs: children may start again.
@@ -45,6 +53,8 @@ private:
     std::unique_ptr<char[]> m_buffer{new char[bufferSize]};
     pid_t m_process = -1;
     std::optional<int> m_exitCode;
+    bool m_isOutputProgress = true;
+    std::chrono::steady_clock::duration m_silence{};
 };
 
 /// Our program that runs third-party decoders confined, found beside the code that calls it.

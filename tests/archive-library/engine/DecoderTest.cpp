@@ -144,18 +144,21 @@ TEST(Decoder, ADecoderThatDiesEndsOnlyItsOwnJob)
     EXPECT_THAT(readFile("/proc/self/maps").toStdString(), Not(HasSubstr("libarchive")));
 }
 
-TEST(Decoder, OneThatGoesSilentEndsAndASlowOneThatReadsDoesNot)
+TEST(Decoder, OneThatGetsNowhereEndsAndASlowOneThatReadsDoesNot)
 {
     constexpr int limit = 3;
     setenv("VELMO_DECODER_SILENCE_LIMIT", std::to_string(limit).c_str(), 1);
     writeFile("noise", randomBytes(800'000));
     shell("bsdtar -cJf faulty.tar.xz noise");
-    // By our own switch, and by a damage that keeps libarchive going round inside one header.
+    // By a damage that keeps libarchive going round inside one header, and by our own switches: silent, sending
+    // heartbeats that claim to read ever further, and reading the same byte again and again.
     writeFile("loop.xar", loopingXar());
     EXPECT_EQ(Reading("loop.xar").extract("looped"), IllegalData);
-    {
-        const DecoderFault fault("hang");
+    for (const char *kind : {"hang", "heartbeats", "reread"}) {
+        SCOPED_TRACE(kind);
+        const DecoderFault fault(kind);
         EXPECT_EQ(Reading("faulty.tar.xz").extract("hung"), IllegalData);
+        EXPECT_THAT(namesIn("hung"), IsEmpty());
     }
     EXPECT_FALSE(hasChildren());
     // Each read waits a tenth of a second, so that the whole takes longer than the limit.
