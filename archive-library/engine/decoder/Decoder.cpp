@@ -150,6 +150,8 @@ std::string lateFault;
 /// Whether to go round for ever with heartbeats, as a decoder taken over might: "heartbeats" claims to read ever
 /// further, and "reread" reads the first byte again and again.
 std::string endlessFault;
+/// Whether a pass sends one file of no stated size with a hole of a tebibyte in it.
+bool sendsHugeHole = false;
 /// Whether each read waits a little, as a slow but honest decoder's would.
 bool isSlow = false;
 
@@ -198,6 +200,8 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
         isSlow = true;
     } else if (kind == "heartbeats" || kind == "reread") {
         endlessFault = kind;
+    } else if (kind == "hole") {
+        sendsHugeHole = true;
     } else if (kind == "crash") {
         volatile int *nowhere = nullptr;
         *nowhere = 1;
@@ -268,6 +272,17 @@ void sendItem(Messages &messages, const Item &item, double fraction)
         body += encodedItem(item);
     }
     messages.send(MessageKind::Item, body);
+}
+
+void sendHugeHole(Messages &messages)
+{
+    sendItem(messages, Item{.name = "hole", .size = -1}, 0);
+    std::string length;
+    appendNumber(length, std::uint64_t(1) << 40, 8);
+    messages.send(MessageKind::Hole, length);
+    messages.sendData("x", 1);
+    messages.send(MessageKind::End, {});
+    messages.send(MessageKind::Finished, {});
 }
 
 void walk(Messages &messages, const Backend &backend, bool withContents, Operation &operation)
@@ -352,6 +367,10 @@ int decode()
             break;
         case DecoderRequest::Pass:
         case DecoderRequest::Listing:
+            if (sendsHugeHole && request.task == DecoderRequest::Pass) {
+                sendHugeHole(messages);
+                break;
+            }
             walk(messages, *openWithLibArchive(source, compressor, request.checksums),
                  request.task == DecoderRequest::Pass, operation);
             break;

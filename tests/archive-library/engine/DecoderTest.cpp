@@ -26,6 +26,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <termios.h>
 
@@ -169,6 +170,20 @@ TEST(Decoder, OneThatGetsNowhereEndsAndASlowOneThatReadsDoesNot)
     EXPECT_TRUE(reading.extractsCleanly());
     EXPECT_GT(clock.elapsed(), limit * 1000) << "the slow decoder was not slow enough to show anything";
     EXPECT_EQ(readFile("out/noise"), readFile("noise"));
+}
+
+TEST(Decoder, AHoleInAFileOfNoStatedSizeMustFitTheDisk)
+{
+    struct statvfs space = {};
+    ASSERT_EQ(statvfs(".", &space), 0);
+    if (std::uint64_t(space.f_bavail) * space.f_frsize > (std::uint64_t(1) << 40))
+        GTEST_SKIP() << "this disk has room for the hole";
+    writeFile("numbers", "1\n");
+    shell("bsdtar -cJf faulty.tar.xz numbers");
+    const DecoderFault fault("hole:pass");
+    Reading reading("faulty.tar.xz");
+    EXPECT_EQ(reading.extract(), OutputError);
+    EXPECT_THAT(namesIn("out"), IsEmpty());
 }
 
 TEST(Decoder, ADictionaryOfTheLargestSizeStillDecodes)
