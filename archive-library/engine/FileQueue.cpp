@@ -181,12 +181,21 @@ void FileQueue::receive()
     const auto returned = std::exchange(m_returned, {});
     lock.unlock();
 
-    for (const auto batch : returned) {
-        batch->report(m_advanced);
-        if (batch->isDone())
-            m_batches.erase(batch);
+    for (auto batch = returned.begin(); batch != returned.end(); ++batch) {
+        try {
+            (*batch)->report(m_advanced);
+        } catch (...) {
+            // The failed batch goes no further, and those that came back with it are still to be taken, or waiting
+            // for all would wait for ever.
+            m_batches.erase(*batch);
+            const std::lock_guard relock(m_mutex);
+            m_returned.insert(m_returned.end(), std::next(batch), returned.end());
+            throw;
+        }
+        if ((*batch)->isDone())
+            m_batches.erase(*batch);
         else
-            send(batch);
+            send(*batch);
     }
 }
 
