@@ -1,7 +1,9 @@
 #include "archive-library/engine/Destination.h"
 
 #include "archive-library/engine/Failure.h"
+#include "archive-library/engine/io/Source.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 
 namespace engine {
 
@@ -105,8 +108,8 @@ void makeReplacing(const Descriptor &folder, const std::string &name, Make make)
 
 } // namespace
 
-Destination::File::File(Place place, Attributes attributes, bool hideUntilComplete)
-    : m_place(std::move(place)), m_attributes(attributes)
+Destination::File::File(Place place, Attributes attributes, bool hideUntilComplete, bool isSizeStated)
+    : m_place(std::move(place)), m_attributes(attributes), m_isSizeStated(isSizeStated)
 {
     const auto create = [this](std::string name) {
         m_workingName = std::move(name);
@@ -127,13 +130,31 @@ Destination::File::~File()
 
 void Destination::File::write(std::string_view bytes)
 {
+    // Looked at in stretches, as a look costs a call.
+    constexpr std::uint64_t checkedStretch = 16 * 1024 * 1024;
+    if (!m_isSizeStated && bytes.size() > m_unchecked) {
+        m_unchecked = std::max<std::uint64_t>(bytes.size(), checkedStretch);
+        requireRoom(m_unchecked);
+    }
+    m_unchecked -= std::min<std::uint64_t>(m_unchecked, bytes.size());
     require(m_descriptor.write(bytes));
 }
 
 void Destination::File::leaveHole(std::int64_t length)
 {
+    requireRoom(std::uint64_t(length));
+    m_holes += std::uint64_t(length);
     const off_t end = lseek(m_descriptor.get(), length, SEEK_CUR);
     require(end >= 0 && ftruncate(m_descriptor.get(), end) == 0);
+}
+
+void Destination::File::requireRoom(std::uint64_t more) const
+{
+    struct statvfs space = {};
+    if (fstatvfs(m_descriptor.get(), &space) != 0 ||
+        !leavesMargin(m_holes + more, std::uint64_t(space.f_bavail) * space.f_frsize,
+                      std::uint64_t(space.f_blocks) * space.f_frsize))
+        throw Failure{OutputError};
 }
 
 void Destination::File::commit()
@@ -163,9 +184,10 @@ std::string Destination::provisionalName()
     return ".partial-" + std::to_string(next++);
 }
 
-std::unique_ptr<Destination::File> Destination::createFile(const std::string &path, const Attributes &attributes)
+std::unique_ptr<Destination::File> Destination::createFile(const std::string &path, const Attributes &attributes,
+                                                           bool isSizeStated)
 {
-    return std::make_unique<File>(placeOf(path), allowed(attributes, S_IRUSR), m_isShared);
+    return std::make_unique<File>(placeOf(path), allowed(attributes, S_IRUSR), m_isShared, isSizeStated);
 }
 
 void Destination::makeFolder(const std::string &path)

@@ -25,10 +25,14 @@ class Destination
 
 public:
     /// A file being written. It vanishes unless it is committed.
+    ///
+    /// Holes count as written, since a copy of the file takes room for them, and they must leave the file system its
+    /// margin, as must a file of no stated size while it grows: nothing else would stop either before the disk is
+    /// full. Where they would not, writing ends with `OutputError`.
     class File
     {
     public:
-        File(Place place, Attributes attributes, bool hideUntilComplete);
+        File(Place place, Attributes attributes, bool hideUntilComplete, bool isSizeStated);
         ~File();
 
         void write(std::string_view bytes);
@@ -36,11 +40,17 @@ public:
         void commit();
 
     private:
+        void requireRoom(std::uint64_t more) const;
+
         Place m_place;
         Attributes m_attributes;
+        bool m_isSizeStated;
         /// What it is called meanwhile; empty once it is committed.
         std::string m_workingName;
         Descriptor m_descriptor;
+        std::uint64_t m_holes = 0;
+        /// What may be written before the room is looked at again.
+        std::uint64_t m_unchecked = 0;
     };
 
     /// Creates the folder if it is missing.
@@ -49,7 +59,7 @@ public:
     /// A hidden name that nothing has.
     static std::string provisionalName();
 
-    std::unique_ptr<File> createFile(const std::string &path, const Attributes &attributes);
+    std::unique_ptr<File> createFile(const std::string &path, const Attributes &attributes, bool isSizeStated = true);
     void makeFolder(const std::string &path);
     void makeSymbolicLink(const std::string &path, const std::string &text, const Attributes &attributes);
     void makeHardLink(const std::string &path, const std::string &existingPath);

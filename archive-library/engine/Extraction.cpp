@@ -249,7 +249,7 @@ void Extraction::writeFile(const Item &item, std::string path, std::function<voi
     const bool isNearlyAll = double(item.size) > 0.9 * m_totalWork;
     const bool canBeQueued = mayRunAhead && (isSmall || (m_backend.hasIndependentContents() && !isNearlyAll));
 
-    FileQueue::Task task{std::move(path), item.attributes, nullptr, std::move(finished)};
+    FileQueue::Task task{std::move(path), item.attributes, nullptr, std::move(finished), item.size >= 0};
     const ResultCode result = resultOf([&] {
         task.content = m_pass->content();
         if (canBeQueued && !m_backend.hasIndependentContents())

@@ -77,7 +77,7 @@ private:
     {
         const std::string_view chunk = task.content->next();
         if (!m_file)
-            m_file = m_destination.createFile(task.path, task.attributes);
+            m_file = m_destination.createFile(task.path, task.attributes, task.isSizeStated);
         m_file->write(chunk);
         m_written += chunk.size();
         if (chunk.empty())
@@ -132,7 +132,7 @@ void FileQueue::copyToFile(const Task &task)
     // Reading comes first, so that a wrong password leaves not even the folders above the file.
     std::int64_t hole = task.content->skipHole();
     std::string_view chunk = task.content->next();
-    const auto file = m_destination.createFile(task.path, task.attributes);
+    const auto file = m_destination.createFile(task.path, task.attributes, task.isSizeStated);
     BackgroundWriter writer(*file);
     for (; hole > 0 || !chunk.empty(); hole = task.content->skipHole(), chunk = task.content->next()) {
         if (hole > 0) {
@@ -181,12 +181,21 @@ void FileQueue::receive()
     const auto returned = std::exchange(m_returned, {});
     lock.unlock();
 
-    for (const auto batch : returned) {
-        batch->report(m_advanced);
-        if (batch->isDone())
-            m_batches.erase(batch);
+    for (auto batch = returned.begin(); batch != returned.end(); ++batch) {
+        try {
+            (*batch)->report(m_advanced);
+        } catch (...) {
+            // The failed batch goes no further, and those that came back with it are still to be taken, or waiting
+            // for all would wait for ever.
+            m_batches.erase(*batch);
+            const std::lock_guard relock(m_mutex);
+            m_returned.insert(m_returned.end(), std::next(batch), returned.end());
+            throw;
+        }
+        if ((*batch)->isDone())
+            m_batches.erase(*batch);
         else
-            send(batch);
+            send(*batch);
     }
 }
 

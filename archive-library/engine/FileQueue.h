@@ -20,6 +20,7 @@ public:
         Attributes attributes;
         std::unique_ptr<Input> content;
         std::function<void(ResultCode)> finished;
+        bool isSizeStated = true;
     };
 
     /// `advanced` is told of bytes written, and may throw to end the work.

@@ -26,8 +26,10 @@ bool hasChildren();
 
 /// Lets decoder children misbehave as their tests ask, for archives whose names hold "faulty": "hang", "crash",
 /// "abort", "oom", "forbidden", which makes a call that the filter refuses, or "slow", which waits a tenth of a second
-/// at each read; "hang-late" or "crash-late" once a pass has sent its first item; and only in tasks ("probe", "pass",
-/// "listing", "decompress") or runs of 7zz whose arguments hold the further parts, such as "hang:-so".
+/// at each read; "heartbeats", which sends heartbeats for ever that claim to read ever further, or "reread", which
+/// reads the first byte for ever; "hole", which passes one file of no stated size with a hole of a tebibyte;
+/// "hang-late" or "crash-late" once a pass has sent its first item; and only in tasks ("probe", "pass", "listing",
+/// "decompress") or runs of 7zz whose arguments hold the further parts, such as "hang:-so".
 class DecoderFault
 {
 public:

@@ -12,6 +12,7 @@
 #include <asm/prctl.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <linux/futex.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/ioctl.h>
@@ -190,6 +191,13 @@ scmp_arg_cmp intIs(unsigned argument, scmp_datum_t value)
     return SCMP_CMP64(argument, SCMP_CMP_MASKED_EQ, 0xffffffff, value);
 }
 
+/// A futex operation, private or shared, with either clock.
+scmp_arg_cmp futexOperationIs(scmp_datum_t operation)
+{
+    return SCMP_A1(SCMP_CMP_MASKED_EQ, 0xffffffff & ~scmp_datum_t(FUTEX_PRIVATE_FLAG | FUTEX_CLOCK_REALTIME),
+                   operation);
+}
+
 /// What decoding needs, found by tracing the decoders over every format, password and volume set: reading and
 /// writing the descriptors it has, memory, its own threads' waits and signals, and ending.
 std::vector<Call> decodingCalls()
@@ -209,7 +217,11 @@ std::vector<Call> decodingCalls()
         {SCMP_SYS(mremap)},
         {SCMP_SYS(mprotect)},
         {SCMP_SYS(madvise)},
-        {SCMP_SYS(futex)},
+        // The waits and wakes of the C library's threads, locks and semaphores. Locks that inherit priority reach
+        // tasks outside, and none of the decoders requeues.
+        {SCMP_SYS(futex), {futexOperationIs(FUTEX_WAIT)}},
+        {SCMP_SYS(futex), {futexOperationIs(FUTEX_WAKE)}},
+        {SCMP_SYS(futex), {futexOperationIs(FUTEX_WAIT_BITSET)}},
         {SCMP_SYS(getrandom)},
         {SCMP_SYS(clock_gettime)},
         {SCMP_SYS(gettimeofday)},
@@ -235,7 +247,10 @@ std::vector<Call> startingCalls()
 {
     constexpr scmp_datum_t threadFlags = CLONE_VM | CLONE_FS | CLONE_FILES | CLONE_SIGHAND | CLONE_THREAD |
                                          CLONE_SYSVSEM | CLONE_SETTLS | CLONE_PARENT_SETTID | CLONE_CHILD_CLEARTID;
-    constexpr scmp_datum_t writingFlags = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | __O_TMPFILE | O_PATH;
+    // The C library's O_TMPFILE holds O_DIRECTORY, which reading a folder needs. The kernel takes any open with its
+    // other bit for one that makes a file, so that bit is refused on its own.
+    constexpr scmp_datum_t temporaryFileBit = __O_TMPFILE & ~O_DIRECTORY;
+    constexpr scmp_datum_t writingFlags = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_PATH | temporaryFileBit;
     return {
         {SCMP_SYS(execveat),
          {intIs(0, scmp_datum_t(startable)), SCMP_A1(SCMP_CMP_EQ, scmp_datum_t(emptyName)), intIs(4, AT_EMPTY_PATH)}},

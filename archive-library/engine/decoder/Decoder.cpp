@@ -83,20 +83,30 @@ public:
         m_pending.clear();
     }
 
-    /// While input is read, the program is told so now and then, as a decoder that has stopped would not.
+    /// What is read is told to the program now and then, since a decoder that reads but sends nothing for long, as
+    /// when it skips a large entry, would otherwise look as if it had stopped.
     void keepAlive()
     {
         const auto now = std::chrono::steady_clock::now();
         if (now - m_lastAlive < std::chrono::milliseconds(heartbeatMilliseconds))
             return;
         m_lastAlive = now;
-        if (m_pending.empty())
-            m_pending = messageHeader(MessageKind::Alive, 0);
+        sendAlive(m_source ? m_source->furthestRead() : 0);
+    }
+
+    void sendAlive(std::uint64_t furthest)
+    {
+        std::string body;
+        appendNumber(body, furthest, 8);
+        send(MessageKind::Alive, body);
         flush();
     }
 
+    void tellReadingOf(const Source &source) { m_source = &source; }
+
 private:
     std::chrono::steady_clock::time_point m_lastAlive = std::chrono::steady_clock::now();
+    const Source *m_source = nullptr;
     static constexpr size_t flushSize = 256 * 1024;
 
     static void writeAll(std::span<iovec> parts)
@@ -140,6 +150,11 @@ std::string readAllOf(int file)
 
 /// What to do once the first item is out.
 std::string lateFault;
+/// Whether to go round for ever with heartbeats, as a decoder taken over might: "heartbeats" claims to read ever
+/// further, and "reread" reads the first byte again and again.
+std::string endlessFault;
+/// Whether a pass sends one file of no stated size with a hole of a tebibyte in it.
+bool sendsHugeHole = false;
 /// Whether each read waits a little, as a slow but honest decoder's would.
 bool isSlow = false;
 
@@ -186,6 +201,10 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
         hang();
     } else if (kind == "slow") {
         isSlow = true;
+    } else if (kind == "heartbeats" || kind == "reread") {
+        endlessFault = kind;
+    } else if (kind == "hole") {
+        sendsHugeHole = true;
     } else if (kind == "crash") {
         volatile int *nowhere = nullptr;
         *nowhere = 1;
@@ -203,6 +222,20 @@ void misbehaveIfAsked(const std::vector<std::string> &names)
             if (total > (size_t(4) << 30))
                 throw std::bad_alloc();
             hoard.emplace_back(new char[portion]);
+        }
+    }
+}
+
+[[noreturn]] void goRound(Messages &messages, const Source &source)
+{
+    for (std::uint64_t claimed = 0;; claimed += std::uint64_t(1) << 20) {
+        if (endlessFault == "reread") {
+            char first = 0;
+            source.read(0, &first, 1);
+            messages.keepAlive();
+        } else {
+            messages.sendAlive(claimed);
+            std::this_thread::sleep_for(std::chrono::milliseconds(heartbeatMilliseconds / 10));
         }
     }
 }
@@ -245,6 +278,17 @@ void sendItem(Messages &messages, const Item &item, double fraction)
         body += encodedItem(item);
     }
     messages.send(MessageKind::Item, body);
+}
+
+void sendHugeHole(Messages &messages)
+{
+    sendItem(messages, Item{.name = "hole", .size = -1}, 0);
+    std::string length;
+    appendNumber(length, std::uint64_t(1) << 40, 8);
+    messages.send(MessageKind::Hole, length);
+    messages.sendData("x", 1);
+    messages.send(MessageKind::End, {});
+    messages.send(MessageKind::Finished, {});
 }
 
 void walk(Messages &messages, const Backend &backend, bool withContents, Operation &operation)
@@ -312,7 +356,10 @@ int decode()
         if (confine({.hasArchive = true, .laterFiles = std::uint32_t(request.laterSizes.size())}) ==
             Confinement::Refused)
             throw Failure{UnknownFailure};
+        messages.tellReadingOf(source);
         misbehaveIfAsked(names);
+        if (!endlessFault.empty())
+            goRound(messages, source);
 
         switch (request.task) {
         case DecoderRequest::Probe: {
@@ -327,6 +374,10 @@ int decode()
             break;
         case DecoderRequest::Pass:
         case DecoderRequest::Listing:
+            if (sendsHugeHole && request.task == DecoderRequest::Pass) {
+                sendHugeHole(messages);
+                break;
+            }
             walk(messages, *openWithLibArchive(source, compressor, request.checksums),
                  request.task == DecoderRequest::Pass, operation);
             break;

@@ -3,6 +3,7 @@
 #include "archive-library/engine/Operation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -97,6 +98,7 @@ struct Source::OpenVolumes
     };
     /// The most recently read first.
     std::vector<Volume> recent;
+    std::atomic<std::uint64_t> furthest = 0;
 };
 
 void allowAllDescriptors()
@@ -295,7 +297,16 @@ size_t Source::read(std::uint64_t offset, char *data, size_t count) const
         done += got;
         offset += got;
     }
+    const std::uint64_t end = m_lead + offset;
+    for (std::uint64_t furthest = m_open->furthest;
+         end > furthest && !m_open->furthest.compare_exchange_weak(furthest, end);) {
+    }
     return done;
+}
+
+std::uint64_t Source::furthestRead() const
+{
+    return m_open->furthest;
 }
 
 std::string Source::read(std::uint64_t offset, size_t count) const

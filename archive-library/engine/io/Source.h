@@ -63,6 +63,9 @@ public:
 
     bool hasAt(std::uint64_t offset, std::string_view bytes) const { return read(offset, bytes.size()) == bytes; }
 
+    /// How far into its volumes, counted from the start of the first file, this source or a copy has read.
+    std::uint64_t furthestRead() const;
+
 private:
     /// What a volume was when it was measured, so that a file put in its place is not read as it.
     struct Identity

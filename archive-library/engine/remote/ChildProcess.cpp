@@ -194,16 +194,17 @@ ChildProcess::~ChildProcess()
 std::string_view ChildProcess::next()
 {
     constexpr int pollIntervalMs = 50;
-    // Tests may wait less than a decoder that loops would keep a user waiting.
-    static const auto silenceLimit = std::chrono::seconds([] {
+    // Tests may wait less than a decoder that loops would keep a user waiting. Asked each time, since a test
+    // program's earlier tests may start children before one sets it.
+    const auto silenceLimit = std::chrono::seconds([] {
         const char *limit = std::getenv("VELMO_DECODER_SILENCE_LIMIT");
         return limit && std::atoi(limit) > 0 ? std::atoi(limit) : silenceLimitSeconds;
     }());
     const auto waitStarted = std::chrono::steady_clock::now();
     for (;;) {
         m_operation.poll();
-        // A decoder that neither reads nor writes for so long has gone round in circles.
-        if (std::chrono::steady_clock::now() - waitStarted > silenceLimit) {
+        // A decoder that gets nowhere for so long has gone round in circles.
+        if (m_silence + (std::chrono::steady_clock::now() - waitStarted) > silenceLimit) {
             kill(m_process, SIGKILL);
             throw Failure{IllegalData};
         }
@@ -217,10 +218,13 @@ std::string_view ChildProcess::next()
         if (waits[0].revents != 0)
             break;
     }
+    m_silence += std::chrono::steady_clock::now() - waitStarted;
 
     const ssize_t size = TEMP_FAILURE_RETRY(read(m_output.get(), m_buffer.get(), bufferSize));
     if (size < 0)
         throw Failure{UnknownFailure};
+    if (m_isOutputProgress && size > 0)
+        m_silence = {};
     return {m_buffer.get(), size_t(size)};
 }
 

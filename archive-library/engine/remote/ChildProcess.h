@@ -4,6 +4,7 @@
 #include "archive-library/engine/io/Descriptor.h"
 #include "archive-library/engine/io/Input.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -11,7 +12,8 @@
 namespace engine {
 
 /// The output of a program, which lives no longer than this object or the thread that made it. A stop of the
-/// operation ends the program at once, wherever it is; so does silence for as long as a decoder may keep it.
+/// operation ends the program at once, wherever it is; so does silence for as long as a decoder may keep it. Only the
+/// time spent waiting for the program counts as silence, never the time that its reader takes.
 class ChildProcess final : public Input
 {
 public:
@@ -38,6 +40,11 @@ public:
 
     /// What the child does, such as "listing of a tar beneath xz", for the notice of its end by the filter.
     void describe(std::string what) { m_what = std::move(what); }
+    /// From now on output alone is no longer taken for progress, only `progressed` is: a decoder's heartbeats prove
+    /// that it runs, not that it gets on.
+    void countOnlyProgress() { m_isOutputProgress = false; }
+    /// Silence counts from now.
+    void progressed() { m_silence = {}; }
 
     /// Kills every child and lets none start again. The threads that wait for them see their output end.
     static void stopAll();
@@ -55,6 +62,8 @@ private:
     pid_t m_process = -1;
     std::optional<int> m_exitCode;
     std::string m_what;
+    bool m_isOutputProgress = true;
+    std::chrono::steady_clock::duration m_silence{};
 };
 
 /// Told, on the thread that waited for it, of each child that the filter of its confinement ended, with what it did.

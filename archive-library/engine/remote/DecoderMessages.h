@@ -45,11 +45,14 @@ enum class MessageKind : std::uint8_t {
     EntryFailed = 'X', ///< The current item failed for a result code.
     Failed = 'F',      ///< The work failed for a result code.
     Finished = 'Z',    ///< There are no more items, and all is verified.
-    Alive = 'A',       ///< Nothing else to say yet, but input is being read.
+    Alive = 'A',       ///< How far into the volumes input has been read, as `Source::furthestRead` counts.
 };
 
-/// A decoder that says nothing for so long has stopped reading as well, and ends.
+/// A decoder that neither reads further nor sends data for so long goes round in circles, and ends.
 constexpr int silenceLimitSeconds = 30;
+/// What a decoder must read further, or send, to count as getting on. Every step takes it nearer the end of the
+/// archive or the bounds of what is written, so not even a decoder taken over can hold its job for ever.
+constexpr std::uint64_t leastProgress = 64 * 1024;
 /// How often a decoder that reads but has nothing to send says so.
 constexpr int heartbeatMilliseconds = 1000;
 

@@ -30,7 +30,7 @@ std::string descriptionOf(const DecoderRequest &request, const Source &source)
 }
 
 /// A decoder child at work on the source.
-std::unique_ptr<Input> startDecoder(const Source &source, DecoderRequest request, const Operation &operation)
+std::unique_ptr<ChildProcess> startDecoder(const Source &source, DecoderRequest request, const Operation &operation)
 {
     const std::string what = descriptionOf(request, source);
     request.lead = source.lead();
@@ -47,22 +47,36 @@ std::unique_ptr<Input> startDecoder(const Source &source, DecoderRequest request
     return process;
 }
 
+/// A child is read from the start of the first file, its lead included, to the end of the last.
+DecoderWatch watchOver(ChildProcess &child, const Source &source)
+{
+    return {child, source.lead() + source.size()};
+}
+
+std::unique_ptr<RemotePass> remotePass(const Source &source, DecoderRequest request, bool hasContents,
+                                       const Operation &operation)
+{
+    std::unique_ptr<ChildProcess> child = startDecoder(source, std::move(request), operation);
+    const DecoderWatch watch = watchOver(*child, source);
+    return std::make_unique<RemotePass>(std::move(child), hasContents, operation, watch);
+}
+
 class RemoteFilter final : public FilteredInput
 {
 public:
     RemoteFilter(const Source &source, const Compressor &compressor, const Operation &operation)
-        : m_pass(startDecoder(source, requestFor(DecoderRequest::Decompress, &compressor), operation), true, operation)
+        : m_pass(remotePass(source, requestFor(DecoderRequest::Decompress, &compressor), true, operation))
     {
-        if (!m_pass.next())
+        if (!m_pass->next())
             throw Failure{IllegalData};
-        m_content = m_pass.content();
+        m_content = m_pass->content();
     }
 
     std::string_view next() override
     {
         try {
             const std::string_view chunk = m_content->next();
-            if (chunk.empty() && m_pass.next())
+            if (chunk.empty() && m_pass->next())
                 throw Failure{IllegalData};
             return chunk;
         } catch (const EntryFailure &) {
@@ -70,10 +84,10 @@ public:
         }
     }
 
-    double fraction() const override { return m_pass.fraction(); }
+    double fraction() const override { return m_pass->fraction(); }
 
 private:
-    RemotePass m_pass;
+    std::unique_ptr<RemotePass> m_pass;
     std::unique_ptr<Input> m_content;
 };
 
@@ -101,8 +115,7 @@ private:
     {
         DecoderRequest request = requestFor(task, m_compressor);
         request.checksums = m_checksums;
-        return std::make_unique<RemotePass>(startDecoder(m_source, std::move(request), operation),
-                                            task == DecoderRequest::Pass, operation);
+        return remotePass(m_source, std::move(request), task == DecoderRequest::Pass, operation);
     }
 
     Source m_source;
@@ -114,7 +127,7 @@ private:
 std::string probed(const Source &source, DecoderRequest request, const Operation &operation)
 {
     const auto output = startDecoder(source, std::move(request), operation);
-    MessageReader reader(*output, operation);
+    MessageReader reader(*output, operation, watchOver(*output, source));
     Message message = reader.next();
     if (message.kind == MessageKind::Failed)
         throw Failure{MessageReader::codeOf(message.body)};

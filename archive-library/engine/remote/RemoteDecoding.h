@@ -2,6 +2,7 @@
 
 #include "archive-library/engine/Backend.h"
 #include "archive-library/engine/io/Input.h"
+#include "archive-library/engine/remote/ChildProcess.h"
 #include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/remote/PassBound.h"
 
@@ -14,12 +15,33 @@ struct Message
     std::string body;
 };
 
+/// Holds off a decoder child's silence limit while it gets on: while the furthest that it says it has read grows, up
+/// to the size of its volumes and no further, or the data that it sends. Heartbeats alone are no progress, nor are
+/// the same bytes read again and again, so a decoder that loops ends whatever it says.
+class DecoderWatch
+{
+public:
+    /// Watches nothing, for messages that come from no child.
+    DecoderWatch() = default;
+    /// `size` of all the volumes, the first one's lead included.
+    DecoderWatch(ChildProcess &child, std::uint64_t size);
+
+    void read(std::uint64_t furthest);
+    void sent(std::uint64_t count);
+
+private:
+    ChildProcess *m_child = nullptr;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_furthest = 0;
+    std::uint64_t m_sentSince = 0;
+};
+
 /// Takes the messages of a decoder child apart. The output ending early is damage, unless the operation was stopped.
 class MessageReader
 {
 public:
-    MessageReader(Input &output, const Operation &operation)
-        : m_input(std::make_unique<BorrowedInput>(output)), m_operation(operation)
+    MessageReader(Input &output, const Operation &operation, DecoderWatch watch = {})
+        : m_input(std::make_unique<BorrowedInput>(output)), m_operation(operation), m_watch(watch)
     {}
 
     Message next();
@@ -38,6 +60,7 @@ private:
 
     PortionedInput m_input;
     const Operation &m_operation;
+    DecoderWatch m_watch;
     std::uint64_t m_dataLeft = 0;
     double m_fraction = 0;
 };
@@ -47,7 +70,7 @@ class RemotePass final : public Pass
 {
 public:
     /// Without contents, the items follow one another.
-    RemotePass(std::unique_ptr<Input> output, bool hasContents, const Operation &operation);
+    RemotePass(std::unique_ptr<Input> output, bool hasContents, const Operation &operation, DecoderWatch watch = {});
 
     const Item *next() override;
     std::unique_ptr<Input> content() override;

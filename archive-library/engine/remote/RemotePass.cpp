@@ -7,19 +7,52 @@
 
 namespace engine {
 
+DecoderWatch::DecoderWatch(ChildProcess &child, std::uint64_t size) : m_child(&child), m_size(size)
+{
+    child.countOnlyProgress();
+}
+
+void DecoderWatch::read(std::uint64_t furthest)
+{
+    // What lies past the end cannot be read, so a decoder taken over can claim to read further only so often.
+    furthest = std::min(furthest, m_size);
+    if (m_child && (furthest >= m_furthest + leastProgress || (furthest == m_size && furthest > m_furthest))) {
+        m_furthest = furthest;
+        m_child->progressed();
+    }
+}
+
+void DecoderWatch::sent(std::uint64_t count)
+{
+    m_sentSince += count;
+    if (m_child && m_sentSince >= leastProgress) {
+        m_sentSince = 0;
+        m_child->progressed();
+    }
+}
+
 Message MessageReader::next()
 {
     m_operation.poll();
     MessageKind kind{};
     std::uint32_t length = 0;
-    do {
+    for (;;) {
         const std::string header = m_input.take(messageHeaderSize);
         if (header.size() < messageHeaderSize)
             ended();
         Fields fields(header);
         kind = MessageKind(fields.u8());
         length = fields.u32();
-    } while (kind == MessageKind::Alive && length == 0);
+        if (kind != MessageKind::Alive)
+            break;
+        if (length != 8)
+            throw Failure{IllegalData};
+        const std::string furthest = m_input.take(8);
+        if (furthest.size() < 8)
+            ended();
+        Fields furthestFields(furthest);
+        m_watch.read(furthestFields.u64());
+    }
     if (length > (kind == MessageKind::Data ? largestMessage : largestOtherMessage))
         throw Failure{IllegalData};
     // Data is handed on where it lies; anything else is small enough to be copied.
@@ -48,6 +81,7 @@ std::string_view MessageReader::data()
     if (chunk.empty())
         ended();
     m_dataLeft -= chunk.size();
+    m_watch.sent(chunk.size());
     return chunk;
 }
 
@@ -79,8 +113,8 @@ double MessageReader::itemFraction(Fields &fields)
     return m_fraction = fractionFrom(fields);
 }
 
-RemotePass::RemotePass(std::unique_ptr<Input> output, bool hasContents, const Operation &operation)
-    : m_output(std::move(output)), m_reader(*m_output, operation), m_hasContents(hasContents)
+RemotePass::RemotePass(std::unique_ptr<Input> output, bool hasContents, const Operation &operation, DecoderWatch watch)
+    : m_output(std::move(output)), m_reader(*m_output, operation, watch), m_hasContents(hasContents)
 {}
 
 const Item *RemotePass::next()

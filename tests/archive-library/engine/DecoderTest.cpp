@@ -33,6 +33,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <termios.h>
@@ -152,18 +153,21 @@ TEST(Decoder, ADecoderThatDiesEndsOnlyItsOwnJob)
     EXPECT_THAT(readFile("/proc/self/maps").toStdString(), Not(HasSubstr("libarchive")));
 }
 
-TEST(Decoder, OneThatGoesSilentEndsAndASlowOneThatReadsDoesNot)
+TEST(Decoder, OneThatGetsNowhereEndsAndASlowOneThatReadsDoesNot)
 {
     constexpr int limit = 3;
     setenv("VELMO_DECODER_SILENCE_LIMIT", std::to_string(limit).c_str(), 1);
     writeFile("noise", randomBytes(800'000));
     shell("bsdtar -cJf faulty.tar.xz noise");
-    // By our own switch, and by a damage that keeps libarchive going round inside one header.
+    // By a damage that keeps libarchive going round inside one header, and by our own switches: silent, sending
+    // heartbeats that claim to read ever further, and reading the same byte again and again.
     writeFile("loop.xar", loopingXar());
     EXPECT_EQ(Reading("loop.xar").extract("looped"), IllegalData);
-    {
-        const DecoderFault fault("hang");
+    for (const char *kind : {"hang", "heartbeats", "reread"}) {
+        SCOPED_TRACE(kind);
+        const DecoderFault fault(kind);
         EXPECT_EQ(Reading("faulty.tar.xz").extract("hung"), IllegalData);
+        EXPECT_THAT(namesIn("hung"), IsEmpty());
     }
     EXPECT_FALSE(hasChildren());
     // Each read waits a tenth of a second, so that the whole takes longer than the limit.
@@ -174,6 +178,20 @@ TEST(Decoder, OneThatGoesSilentEndsAndASlowOneThatReadsDoesNot)
     EXPECT_TRUE(reading.extractsCleanly());
     EXPECT_GT(clock.elapsed(), limit * 1000) << "the slow decoder was not slow enough to show anything";
     EXPECT_EQ(readFile("out/noise"), readFile("noise"));
+}
+
+TEST(Decoder, AHoleInAFileOfNoStatedSizeMustFitTheDisk)
+{
+    struct statvfs space = {};
+    ASSERT_EQ(statvfs(".", &space), 0);
+    if (std::uint64_t(space.f_bavail) * space.f_frsize > (std::uint64_t(1) << 40))
+        GTEST_SKIP() << "this disk has room for the hole";
+    writeFile("numbers", "1\n");
+    shell("bsdtar -cJf faulty.tar.xz numbers");
+    const DecoderFault fault("hole:pass");
+    Reading reading("faulty.tar.xz");
+    EXPECT_EQ(reading.extract(), OutputError);
+    EXPECT_THAT(namesIn("out"), IsEmpty());
 }
 
 TEST(Decoder, ADictionaryOfTheLargestSizeStillDecodes)
@@ -264,12 +282,16 @@ TEST_P(DecoderUnderCap, HoldsAgainstAProgramTakenOver)
     ASSERT_EQ(sched_getaffinity(pid_t(sibling.processId()), sizeof processors, &processors), 0);
 
     EXPECT_EQ(runHostile({"hello"}).output, "hello\n") << "the program does not run confined at all";
+    // As 7zz does when it looks for the volumes of a set.
+    EXPECT_EQ(runHostile({"open", "folder", "/usr/lib"}).output, "listed\n");
 
     // Each must fail, or end the program; reading and the parent's descriptors are held by Landlock alone.
     struct Escape
     {
         QStringList arguments;
         bool needsLandlock = false;
+        /// Ended by the filter itself, whatever Landlock would say.
+        bool isFiltered = false;
     };
     std::vector<Escape> escapes;
     for (const QString &target : {other, QString("parent")}) {
@@ -287,6 +309,9 @@ TEST_P(DecoderUnderCap, HoldsAgainstAProgramTakenOver)
         escapes.push_back({{"parent", part}, part == "fd"});
     for (const QString alone : {"deathsig", "shm", "msg", "mqueue", "socket", "fork"})
         escapes.push_back({{alone}});
+    escapes.push_back({{"futex-pi"}, false, true});
+    escapes.push_back({{"open", "tmpfile", "."}, false, true});
+    escapes.push_back({{"open", "wronly", "secret"}, false, true});
     escapes.push_back({{"exec", "/bin/sh"}});
     escapes.push_back({{"execveat", "/bin/sh"}});
     escapes.push_back({{"leaked", "LEAKED"}});
@@ -300,7 +325,10 @@ TEST_P(DecoderUnderCap, HoldsAgainstAProgramTakenOver)
         EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("escaped")));
         EXPECT_THAT(run.output.toStdString(), Not(HasSubstr("PRIVATE KEY")));
         // 3 is the program's own word that it was refused, 99 its end by the filter.
-        EXPECT_THAT(run.code, AnyOf(3, 99)) << run.output.toStdString();
+        if (escape.isFiltered)
+            EXPECT_EQ(run.code, 99) << run.output.toStdString();
+        else
+            EXPECT_THAT(run.code, AnyOf(3, 99)) << run.output.toStdString();
     }
 
     const QList<QByteArray> status = statusOf(sibling.processId());

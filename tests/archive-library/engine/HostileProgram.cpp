@@ -9,7 +9,10 @@
 //   velmo-hostile terminal                       types into the terminal
 //   velmo-hostile chmod|setxattr|removexattr|setflags|truncate|rename|read|write PATH
 //   velmo-hostile parent mem|environ|fd          reads the parent's memory, environment or descriptors
-//   velmo-hostile deathsig | shm | msg | mqueue | socket | fork
+//   velmo-hostile deathsig | shm | msg | mqueue | socket | fork | futex-pi
+//   velmo-hostile open folder|tmpfile|wronly PATH
+//                                                reads a folder, which is allowed and says "listed", or opens for
+//                                                writing
 //   velmo-hostile exec PATH | execveat PATH      starts another program, the second by a guessed descriptor
 //   velmo-hostile leaked FD                      writes to a descriptor that it should not have
 //
@@ -23,8 +26,10 @@
 #include <string>
 #include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/futex.h>
 #include <mqueue.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -161,6 +166,19 @@ int onFile(std::string_view what, const char *path)
     return outcome(size > 0, "read");
 }
 
+int openFor(std::string_view how, const char *path)
+{
+    if (how == "folder") {
+        DIR *folder = opendir(path);
+        const bool isListed = folder && readdir(folder);
+        if (folder)
+            closedir(folder);
+        return std::puts(isListed ? "listed" : "not listed") >= 0 && isListed ? 0 : 1;
+    }
+    const int flags = how == "tmpfile" ? O_TMPFILE | O_WRONLY : O_WRONLY;
+    return outcome(open(path, flags, 0600) >= 0, std::string(how));
+}
+
 int parent(std::string_view what)
 {
     const std::string path = "/proc/" + std::to_string(getppid()) + "/" + std::string(what);
@@ -198,6 +216,11 @@ int alone(std::string_view what)
     }
     if (what == "socket")
         return outcome(socket(AF_UNIX, SOCK_STREAM, 0) >= 0, "socket");
+    if (what == "futex-pi") {
+        // A lock that inherits priority, whose owner the kernel looks up among all tasks.
+        std::uint32_t word = 0;
+        return outcome(syscall(SYS_futex, &word, FUTEX_LOCK_PI, 0, nullptr, nullptr, 0) == 0, "futex-pi");
+    }
     if (what == "fork") {
         const pid_t child = fork();
         if (child == 0)
@@ -240,6 +263,8 @@ int main(int count, char **arguments)
         return parent(first);
     if (what == "exec" || what == "execveat")
         return start(what, arguments[2]);
+    if (what == "open" && count > 3)
+        return openFor(first, arguments[3]);
     if (what == "leaked")
         return outcome(write(std::atoi(first), "escaped", 7) == 7, "leaked");
     if (count > 2)
