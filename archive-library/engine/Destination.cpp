@@ -142,8 +142,12 @@ void Destination::File::write(std::string_view bytes)
 
 void Destination::File::leaveHole(std::int64_t length)
 {
-    requireRoom(std::uint64_t(length));
-    m_holes += std::uint64_t(length);
+    // A file of stated size may be as sparse as the archive made it, as a disk image is; one of no stated size
+    // could otherwise grow without end, and any copy of it would take the room.
+    if (!m_isSizeStated) {
+        requireRoom(std::uint64_t(length));
+        m_holes += std::uint64_t(length);
+    }
     const off_t end = lseek(m_descriptor.get(), length, SEEK_CUR);
     require(end >= 0 && ftruncate(m_descriptor.get(), end) == 0);
 }

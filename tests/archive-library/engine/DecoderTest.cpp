@@ -180,7 +180,7 @@ TEST(Decoder, OneThatGetsNowhereEndsAndASlowOneThatReadsDoesNot)
     EXPECT_EQ(readFile("out/noise"), readFile("noise"));
 }
 
-TEST(Decoder, AHoleInAFileOfNoStatedSizeMustFitTheDisk)
+TEST(Decoder, AHoleInAFileOfNoStatedSizeMustFitTheDiskAndASparseFileOfItsSizeNeedNot)
 {
     struct statvfs space = {};
     ASSERT_EQ(statvfs(".", &space), 0);
@@ -188,10 +188,18 @@ TEST(Decoder, AHoleInAFileOfNoStatedSizeMustFitTheDisk)
         GTEST_SKIP() << "this disk has room for the hole";
     writeFile("numbers", "1\n");
     shell("bsdtar -cJf faulty.tar.xz numbers");
-    const DecoderFault fault("hole:pass");
-    Reading reading("faulty.tar.xz");
-    EXPECT_EQ(reading.extract(), OutputError);
-    EXPECT_THAT(namesIn("out"), IsEmpty());
+    {
+        const DecoderFault fault("hole:pass");
+        Reading reading("faulty.tar.xz");
+        EXPECT_EQ(reading.extract(), OutputError);
+        EXPECT_THAT(namesIn("out"), IsEmpty());
+    }
+
+    // A disk image states its size, and is extracted as sparse as it was packed.
+    shell("rm -rf out; truncate -s 1T image; echo end >>image; tar --sparse -cJf sparse.tar.xz image; rm image");
+    Reading reading("sparse.tar.xz");
+    EXPECT_EQ(reading.extract(), Success);
+    EXPECT_EQ(QFileInfo("out/image").size(), (qint64(1) << 40) + 4);
 }
 
 TEST(Decoder, ADictionaryOfTheLargestSizeStillDecodes)
