@@ -1,6 +1,7 @@
 #include "tests/MainPage/MainPage.h"
 
 #include "Common/passwords/QNPasswordManager.h"
+#include "View Controllers/Dialogs/ExtractionEndings.h"
 #include "View Controllers/Dialogs/PasswordInputViewController.h"
 #include "View Controllers/Dialogs/SecureExtractViewController.h"
 #include "View Controllers/MainPage/flows/LibraryQuestions.h"
@@ -288,6 +289,36 @@ TEST_F(Extraction, AfterAnIncompleteResultTheRunRevealsNothingMoreAndTheWindowSt
         EXPECT_FALSE(window.isMinimized());
         desktop.revealed.clear();
     }
+
+TEST_F(Extraction, OfAZipCutShortTheWholeEntriesAreDeliveredIfTheUserGoesOn)
+{
+    QNDefaults::set(Settings::deleteArchiveFile, true);
+    QStringList names;
+    for (int i = 1; i <= 20; ++i) {
+        names << QString("f%1").arg(i, 2, 10, QChar('0'));
+        writeFile("cut/" + names.back(), randomBytes(20'000, i));
+    }
+    const QByteArray whole = shell("zip -qj whole.zip cut/*; cat whole.zip");
+    writeFile("work/cut.zip", whole.left(whole.size() * 9 / 10));
+
+    ASSERT_TRUE(drop(urlsOf({"work/cut.zip"})));
+    clickExtract();
+    pressIn(waitForWindow<QMessageBox>(), Qt::Key_Escape);
+    waitForJobs();
+    EXPECT_THAT(namesIn("work"), ElementsAre("cut.zip", "docs.zip", "locked.zip"));
+
+    extract({"work/cut.zip"});
+    pressIn(waitForWindow<QMessageBox>(), Qt::Key_Return);
+    waitForJobs();
+    // What the cut broke off is left out, and the archive, which still holds the rest, is kept.
+    EXPECT_EQ(message(), reportOf(QNLAWrapper::Ending::incomplete, "cut.zip", 1, /*isCutShort=*/true).text);
+    EXPECT_THAT(statuses(), ElementsAre(Status::extractingIncomplete));
+    EXPECT_THAT(namesIn("work"), ElementsAre("cut", "cut.zip", "docs.zip", "locked.zip"));
+    const QStringList delivered = namesIn("work/cut");
+    EXPECT_GE(delivered.size(), 10);
+    EXPECT_EQ(delivered, names.first(delivered.size()));
+    for (const QString &name : delivered)
+        EXPECT_EQ(readFile("work/cut/" + name), readFile("cut/" + name)) << name.toStdString();
 }
 
 TEST_F(Extraction, ACancelledJobIsNoFailure)

@@ -9,9 +9,7 @@
 #include "platform/widgets/FileIcons.h"
 
 #include <QAbstractItemModelTester>
-#include <QDropEvent>
 #include <QFileDialog>
-#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -19,19 +17,6 @@ namespace {
 class FileList : public MainPage
 {
 protected:
-    /// Goes through the window, which finds the widget under the pointer.
-    bool drop(const QList<QUrl> &urls)
-    {
-        QMimeData data;
-        data.setUrls(urls);
-        const QPoint corner = list.mapTo(&window, list.rect().bottomLeft() + QPoint(5, -5));
-        QDragEnterEvent enter(corner, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(window.windowHandle(), &enter);
-        QDropEvent drop(corner, enter.possibleActions(), &data, Qt::LeftButton, {});
-        QApplication::sendEvent(window.windowHandle(), &drop);
-        return drop.isAccepted();
-    }
-
     QStringList names() const
     {
         QStringList all;

@@ -8,7 +8,9 @@
 #include "controls/QNMessageHUD.h"
 #include "platform/widgets/Workspace.h"
 
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -45,9 +47,26 @@ void MainPage::select(const QStringList &paths)
     list.addItems(urlsOf(paths));
 }
 
+bool MainPage::drop(const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint corner = list.mapTo(&window, list.rect().bottomLeft() + QPoint(5, -5));
+    QDragEnterEvent enter(corner, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window.windowHandle(), &enter);
+    QDropEvent drop(corner, enter.possibleActions(), &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window.windowHandle(), &drop);
+    return drop.isAccepted();
+}
+
 void MainPage::extract(const QStringList &paths)
 {
     select(paths);
+    clickExtract();
+}
+
+void MainPage::clickExtract()
+{
     QTest::mouseClick(page.footerViewController->extractButton, Qt::LeftButton);
 }
 

@@ -33,7 +33,11 @@ protected:
 
     /// Lists the files and selects only them.
     void select(const QStringList &paths);
+    /// Goes through the window, which finds the widget under the pointer.
+    bool drop(const QList<QUrl> &urls);
     void extract(const QStringList &paths);
+    /// Of the selected rows.
+    void clickExtract();
     void clickActionButton(int row);
     void chooseInContextMenu(int row, TextKey title);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <unordered_set>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ class Run
 {
 public:
     Run(std::vector<std::string> command, const ProgramArchive &archive, const std::string &password,
-        const Operation &operation)
+        const Operation &operation, const std::vector<std::string> &selection = {})
     {
         const std::vector<std::filesystem::path> &files = archive.source.files();
         const bool isSplitZip = archive.format == ProgramArchive::SplitZip;
@@ -41,6 +42,7 @@ public:
                                                : std::filesystem::absolute(isSplitZip ? files.back() : files.front());
         command.insert(command.begin(), "7zz");
         command.insert(command.end(), {type, "-spd", "--", name});
+        command.insert(command.end(), selection.begin(), selection.end());
         // A few at a time, so that no number of volumes takes as many descriptors at once: the set, then what
         // follows it by name, which the program opens as it looks for the end. The server keeps copies, since it
         // lives as long as the child.
@@ -229,92 +231,238 @@ std::optional<ProgramListing> tryListing(const ProgramArchive &archive, const st
     throw Failure{IllegalData};
 }
 
+bool hasData(const Item &item)
+{
+    return item.kind != Item::Kind::Folder && item.size > 0;
+}
+
+/// The program lists the packed size of a block at its first item, and none at the others. A zip's entries are each
+/// a block of their own.
+std::vector<size_t> blocksOf(const std::vector<Item> &items)
+{
+    std::vector<size_t> blocks(items.size());
+    size_t block = 0;
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (hasData(items[index]) && items[index].compressedSize >= 0)
+            ++block;
+        blocks[index] = block;
+    }
+    return blocks;
+}
+
+/// Which items a run names, from `first` on, and so which of them it gives. A name selects every item of that name
+/// and all below it, so a name above another item, or of an earlier one, is left out. The program shows a newline
+/// as "_", which selects nothing; the checksum tells of such an item, as of damage.
+class Selection
+{
+public:
+    /// Names none, and so gives all.
+    explicit Selection(size_t count) : m_end(count) {}
+
+    Selection(const ProgramArchive &archive, const std::vector<Item> &items, size_t first)
+    {
+        std::unordered_set<std::string_view> reached;
+        for (size_t index = 0; index < items.size(); ++index) {
+            const std::string_view name = items[index].name;
+            if (!hasData(items[index]))
+                continue;
+            for (size_t end = name.find_first_of("/\\"); end != std::string_view::npos;
+                 end = name.find_first_of("/\\", end + 1))
+                reached.insert(name.substr(0, end));
+            if (index < first)
+                reached.insert(name);
+        }
+        // Far below the least that the system allows for the arguments of a program.
+        constexpr size_t budget = 128 * 1024;
+        size_t used = 0;
+        for (m_end = first; m_end < items.size(); ++m_end) {
+            const Item &item = items[m_end];
+            if (!hasData(item))
+                continue;
+            const size_t cost = item.name.size() + 1 + sizeof(char *);
+            if (used + cost > budget)
+                break;
+            if (isLiteral(archive, item) && !reached.contains(item.name)) {
+                m_names.push_back(item.name);
+                used += cost;
+            } else {
+                m_left.insert(m_end);
+            }
+        }
+    }
+
+    const std::vector<std::string> &names() const { return m_names; }
+
+    /// Whether the run gives the item's bytes. Past the end a later run may.
+    bool gives(size_t index) const { return index < m_end && !m_left.contains(index); }
+    size_t end() const { return m_end; }
+
+private:
+    /// A zip's names come from our own directory, and the program surely reads them alike only in ASCII or UTF-8,
+    /// without a backslash.
+    static bool isLiteral(const ProgramArchive &archive, const Item &item)
+    {
+        constexpr size_t longest = 4096;
+        const std::string &name = item.name;
+        if (name.empty() || name.size() > longest || name.find('\0') != std::string::npos)
+            return false;
+        return archive.format == ProgramArchive::SevenZip ||
+               (name.find('\\') == std::string::npos &&
+                (item.isUnicode || std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; })));
+    }
+
+    std::vector<std::string> m_names;
+    std::unordered_set<size_t> m_left;
+    size_t m_end = 0;
+};
+
+/// The program streams the contents one after another, and each is cut by its size and checked by its checksum, the
+/// ones passed over too. A bad one may leave the stream out of step, since the program gives as much of it as it
+/// decoded, and then goes on with the next block; the contents of later blocks come from a new run that names them.
 class ProgramPass final : public Pass
 {
 public:
     ProgramPass(const ProgramArchive &archive, const ProgramListing &listing, Operation &operation)
-        : m_archive(archive), m_listing(listing), m_operation(operation)
+        : m_archive(archive), m_listing(listing), m_operation(operation), m_blocks(blocksOf(listing.items))
     {}
 
     const Item *next() override
     {
-        m_start = m_end;
         if (m_next == m_listing.items.size()) {
             verifyEnd();
             return nullptr;
         }
-        const Item &item = m_listing.items[m_next++];
-        if (item.kind != Item::Kind::Folder)
-            m_end += item.size;
-        return &item;
+        return &m_listing.items[m_next++];
     }
 
     std::unique_ptr<Input> content() override
     {
+        const size_t index = m_next - 1;
         // Its bytes are left in the stream, which the next content reads past.
-        if (m_listing.tooLongNames.contains(m_next - 1))
+        if (m_listing.tooLongNames.contains(index))
             throw EntryFailure{IllegalData};
-        const auto crc = m_listing.checksums[m_next - 1].crc;
-        if (m_start == m_end)
+        if (!hasData(m_listing.items[index]))
             return std::make_unique<MemoryInput>("");
-        ++m_unverified;
-        // After a bad entry the stream is out of step, and without a checksum only the program can tell.
-        if (!crc && !isWholeArchiveSound())
+        if ((!crcOf(index) && !mayGoWithoutChecksum()) || !reach(index))
             throw EntryFailure{DecompressionFailed};
-        if (!m_run)
-            m_run = startRun();
-        while (!readUpTo(m_start).empty()) {
-        }
-        return std::make_unique<Content>(*this, crc);
+        return std::make_unique<Content>(*this, index);
     }
 
 private:
-    class Stretch final : public Input
-    {
-    public:
-        explicit Stretch(ProgramPass &pass) : m_pass(pass) {}
-        std::string_view next() override { return m_pass.readUpTo(m_pass.m_end); }
-
-    private:
-        ProgramPass &m_pass;
-    };
-
     class Content final : public Input
     {
     public:
-        Content(ProgramPass &pass, std::optional<std::uint32_t> crc)
-            : m_pass(pass), m_checked(std::make_unique<Stretch>(pass), pass.m_end - pass.m_start, crc)
-        {}
+        Content(ProgramPass &pass, size_t index) : m_pass(pass), m_index(index) {}
 
         std::string_view next() override
         {
-            const std::string_view chunk = m_checked.next();
-            if (chunk.empty())
-                --m_pass.m_unverified;
-            return chunk;
+            if (m_isDone)
+                return {};
+            if (m_pass.m_cursor != m_index)
+                throw EntryFailure{DecompressionFailed};
+            const std::string_view chunk = m_pass.readAtCursor();
+            if (!chunk.empty())
+                return chunk;
+            if (!m_pass.passCursor())
+                throw EntryFailure{DecompressionFailed};
+            m_isDone = true;
+            return {};
         }
 
     private:
         ProgramPass &m_pass;
-        CheckedInput m_checked;
+        size_t m_index;
+        bool m_isDone = false;
     };
 
-    std::unique_ptr<Run> startRun()
+    std::optional<std::uint32_t> crcOf(size_t index) const { return m_listing.checksums[index].crc; }
+
+    std::unique_ptr<Run> startRun(const std::vector<std::string> &selection = {}) const
     {
         const bool isEncrypted = std::ranges::any_of(m_listing.items, &Item::isEncrypted);
         // More threads gain little and hold whole blocks in memory.
         return std::make_unique<Run>(std::vector<std::string>{"x", "-so", "-mmt=1"}, m_archive,
-                                     isEncrypted ? m_operation.password() : "", m_operation);
+                                     isEncrypted ? m_operation.password() : "", m_operation, selection);
     }
 
-    std::string_view readUpTo(std::uint64_t end)
+    /// Brings the stream to the start of the item. A new run is started only for an item in a later block than a
+    /// bad one, or past the items that the last run names; so damage in K blocks costs at most K more runs, each of
+    /// which reads the archive's header and decodes only the blocks from the one where it starts.
+    bool reach(size_t index)
     {
-        const std::string_view chunk = m_run->output().next(end - m_position);
-        if (chunk.empty() && end > m_position)
+        if (!m_run)
+            startRunAt(0);
+        while (m_cursor < std::min(index, m_selection.end()) && isTrusted(m_cursor))
+            passCursor();
+        if (m_cursor == index && m_selection.gives(index) && isTrusted(index))
+            return true;
+        // The run left it out, and so would any.
+        if (m_cursor > index)
+            return false;
+        startRunAt(index);
+        return m_cursor == index;
+    }
+
+    /// After a bad item the stream may be out of step. The rest of its block is read on, since a damage that kept
+    /// the size leaves it whole and a decoder that gave up has taken the block with it, and the checksums tell.
+    bool isTrusted(size_t index) const { return !m_doubtedBlock || *m_doubtedBlock == m_blocks[index]; }
+
+    void startRunAt(size_t first)
+    {
+        m_run.reset();
+        m_selection = first == 0 ? Selection(m_listing.items.size()) : Selection(m_archive, m_listing.items, first);
+        m_run = startRun(m_selection.names());
+        m_doubtedBlock.reset();
+        m_cursor = first;
+        m_read = 0;
+        m_crc = 0;
+        if (!hasData(m_listing.items[first]) || !m_selection.gives(first))
+            moveCursor();
+    }
+
+    /// The next bytes of the item at the cursor; none once they are all read, or where the stream ends first.
+    std::string_view readAtCursor()
+    {
+        const auto size = std::uint64_t(m_listing.items[m_cursor].size);
+        const std::string_view chunk = m_read < size ? m_run->output().next(size - m_read) : std::string_view();
+        if (chunk.empty() && m_read < size)
             m_run->throwIfAVolumeIsLost();
-        m_position += chunk.size();
+        m_read += chunk.size();
+        m_crc = crc32Of(chunk, m_crc);
         return chunk;
     }
+
+    /// Reads the rest of the item at the cursor, and moves on to the next that the run gives. Says whether the
+    /// item was whole.
+    bool passCursor()
+    {
+        while (!readAtCursor().empty()) {
+        }
+        const auto crc = crcOf(m_cursor);
+        const bool isWhole =
+            m_read == std::uint64_t(m_listing.items[m_cursor].size) && (crc ? *crc == m_crc : mayGoWithoutChecksum());
+        if (isWhole) {
+            m_doubtedBlock.reset();
+        } else {
+            m_doubtedBlock = m_blocks[m_cursor];
+            m_isDamageSeen = true;
+        }
+        moveCursor();
+        return isWhole;
+    }
+
+    void moveCursor()
+    {
+        m_read = 0;
+        m_crc = 0;
+        do
+            ++m_cursor;
+        while (m_cursor < m_selection.end() && !(hasData(m_listing.items[m_cursor]) && m_selection.gives(m_cursor)));
+    }
+
+    /// Without a checksum only the program can tell whether an item is whole, and only of the whole archive; and
+    /// after damage it cannot tell where the item lies in the stream.
+    bool mayGoWithoutChecksum() { return !m_isDamageSeen && isWholeArchiveSound(); }
 
     bool isWholeArchiveSound()
     {
@@ -327,11 +475,14 @@ private:
         return *m_isSound;
     }
 
-    /// Entries that failed account for a bad end; otherwise it is damage that no entry showed.
+    /// An item that was not whole accounts for a bad end; otherwise it is damage that no item showed.
     void verifyEnd()
     {
-        if (m_run && m_unverified == 0 &&
-            (m_position + drain(m_run->output(), m_operation) != m_end || !m_run->succeeded())) {
+        if (!m_run)
+            return;
+        while (!m_isDamageSeen && m_cursor < m_selection.end())
+            passCursor();
+        if (!m_isDamageSeen && (drain(m_run->output(), m_operation) != 0 || !m_run->succeeded())) {
             m_run->throwIfAVolumeIsLost();
             throw Failure{IllegalData};
         }
@@ -340,14 +491,18 @@ private:
     const ProgramArchive &m_archive;
     const ProgramListing &m_listing;
     Operation &m_operation;
+    const std::vector<size_t> m_blocks;
     std::unique_ptr<Run> m_run;
+    Selection m_selection{0};
     std::optional<bool> m_isSound;
     size_t m_next = 0;
-    size_t m_unverified = 0;
-    /// In the stream: how far it has been read, and where the current item lies.
-    std::uint64_t m_position = 0;
-    std::uint64_t m_start = 0;
-    std::uint64_t m_end = 0;
+    /// The item whose bytes come next in the stream, and how much of them has been read.
+    size_t m_cursor = 0;
+    std::uint64_t m_read = 0;
+    std::uint32_t m_crc = 0;
+    /// The block of an item that was not whole, until one that is.
+    std::optional<size_t> m_doubtedBlock;
+    bool m_isDamageSeen = false;
 };
 
 class ProgramBackend final : public Backend

@@ -1,8 +1,10 @@
+#include "archive-library/engine/io/Input.h"
 #include "tests/archive-library/engine/HandMade.h"
 #include "tests/archive-library/engine/Reading.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 using namespace engine;
 using namespace testing;
@@ -204,6 +206,87 @@ TEST(BadInput, DamageInA7zCostsOnlyWhatItReaches)
         EXPECT_EQ(reading.written, whole);
         EXPECT_EQ(reading.failed.size(), 3 - whole.size());
         EXPECT_TRUE(reading.failed.contains("e2"));
+        for (const QString &name : whole)
+            EXPECT_EQ(readFile("out/" + name), readFile(name)) << name.toStdString();
+    }
+}
+
+TEST(BadInput, DamageInA7zOfTheProgramCostsOnlyWhatItReaches)
+{
+    for (int i = 1; i <= 3; ++i)
+        writeFile(QString("e%1").arg(i), randomBytes(300'000, i).toBase64());
+    // Encrypted or of a method that libarchive lacks: each entry in a block of its own, all in one, and the first two
+    // in one.
+    const std::pair<QString, QStringList> cases[] = {
+        {"-ms=off -ppw", {"e1", "e3"}},         {"-ms=off -ppw -mhe=on", {"e1", "e3"}},
+        {"-ms=off -m0=PPMd", {"e1", "e3"}},     {"-ppw", {"e1"}},
+        {"-ms=2f -m0=PPMd -ppw", {"e1", "e3"}},
+    };
+    for (const auto &[options, whole] : cases) {
+        SCOPED_TRACE(options.toStdString());
+        shell("rm -f a.7z; 7zz a -bso0 " + options + " a.7z e1 e2 e3");
+        damage("a.7z", QFileInfo(homePath("a.7z")).size() / 2);
+        Reading reading("a.7z", "pw");
+        EXPECT_EQ(reading.extract(), Success);
+        EXPECT_EQ(reading.written, whole);
+        EXPECT_EQ(reading.failed.size(), 3 - whole.size());
+        EXPECT_THAT(reading.failed, Each(Pair(_, DecompressionFailed)));
+        EXPECT_TRUE(reading.failed.contains("e2"));
+        for (const QString &name : whole)
+            EXPECT_EQ(readFile("out/" + name), readFile(name)) << name.toStdString();
+        // The damage that it passes over is noticed too.
+        reading.wants = [](const Entry &entry) { return entry.path == "e3"; };
+        EXPECT_EQ(reading.extract(), Success);
+        EXPECT_EQ(reading.written, whole.contains("e3") ? QStringList{"e3"} : QStringList{});
+    }
+}
+
+namespace {
+
+/// Leaves out the checksum of the second of three entries of a 7z whose header is stored as it is.
+void leaveOutSecondChecksum(const QString &path, const QStringList &entries)
+{
+    const auto littleEndian = [](std::uint32_t number) {
+        QByteArray bytes(sizeof number, 0);
+        qToLittleEndian(number, bytes.data());
+        return bytes;
+    };
+    QByteArray sums[3];
+    for (int i = 0; i < 3; ++i)
+        sums[i] = littleEndian(crc32Of(readFile(entries[i]).toStdString()));
+    QByteArray archive = readFile(path);
+    const qsizetype size = qFromLittleEndian<qint64>(archive.constData() + 20);
+    QByteArray header = archive.right(size);
+    // All defined; then only the first and the last, by a vector of bits.
+    header.replace("\x0a\x01" + sums[0] + sums[1] + sums[2], QByteArray("\x0a\x00\xa0", 3) + sums[0] + sums[2]);
+    ASSERT_EQ(header.size(), size - 3) << "the checksums were not found";
+    archive.replace(archive.size() - size, size, header);
+    qToLittleEndian<qint64>(header.size(), archive.data() + 20);
+    qToLittleEndian(crc32Of(header.toStdString()), archive.data() + 28);
+    qToLittleEndian(crc32Of(archive.mid(12, 20).toStdString()), archive.data() + 8);
+    writeFile(path, archive);
+}
+
+} // namespace
+
+TEST(BadInput, AnEntryWithoutAChecksumIsNotDeliveredFromADamaged7z)
+{
+    const QStringList entries = {"e1", "e2", "e3"};
+    for (int i = 1; i <= 3; ++i)
+        writeFile(entries[i - 1], randomBytes(300'000, i).toBase64());
+    shell("7zz a -bso0 -ms=off -mhc=off -ppw a.7z e1 e2 e3");
+    leaveOutSecondChecksum("a.7z", entries);
+    const QByteArray sound = readFile("a.7z");
+    ASSERT_TRUE(Reading("a.7z", "pw").extractsCleanly());
+    // Damage in the entry itself, and elsewhere, which makes the archive's own test fail too.
+    const std::pair<double, QStringList> cases[] = {{0.5, {"e1", "e3"}}, {0.2, {"e3"}}};
+    for (const auto &[at, whole] : cases) {
+        writeFile("a.7z", sound);
+        damage("a.7z", qsizetype(double(sound.size()) * at));
+        Reading reading("a.7z", "pw");
+        EXPECT_EQ(reading.extract(), Success);
+        EXPECT_EQ(reading.written, whole) << at;
+        EXPECT_TRUE(reading.failed.contains("e2")) << at;
         for (const QString &name : whole)
             EXPECT_EQ(readFile("out/" + name), readFile(name)) << name.toStdString();
     }
