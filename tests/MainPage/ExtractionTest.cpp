@@ -289,6 +289,7 @@ TEST_F(Extraction, AfterAnIncompleteResultTheRunRevealsNothingMoreAndTheWindowSt
         EXPECT_FALSE(window.isMinimized());
         desktop.revealed.clear();
     }
+}
 
 TEST_F(Extraction, OfAZipCutShortTheWholeEntriesAreDeliveredIfTheUserGoesOn)
 {
