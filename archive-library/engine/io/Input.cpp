@@ -4,6 +4,7 @@
 
 #include <isa-l/crc.h>
 
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -91,9 +92,17 @@ std::string readAll(Input &input, size_t limit)
 
 std::int64_t drain(Input &input, const Operation &operation)
 {
+    return drain(input, std::numeric_limits<std::int64_t>::max(), operation);
+}
+
+std::int64_t drain(Input &input, std::int64_t most, const Operation &operation)
+{
     std::int64_t total = 0;
-    while (const size_t size = input.next().size()) {
-        total += size;
+    while (total <= most) {
+        const size_t size = input.next().size();
+        if (size == 0)
+            break;
+        total += std::int64_t(size);
         operation.poll();
     }
     return total;

@@ -135,5 +135,7 @@ std::string readAll(Input &input, size_t limit);
 
 /// Reads to the end, for the sake of the checks, and gives the number of bytes.
 std::int64_t drain(Input &input, const Operation &operation);
+/// The same, but stops once more than `most` bytes have come, since a stream from another program may have no end.
+std::int64_t drain(Input &input, std::int64_t most, const Operation &operation);
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <sstream>
 #include <unordered_set>
 
@@ -468,9 +469,17 @@ private:
     {
         if (!m_isSound) {
             const auto run = startRun();
-            drain(run->output(), m_operation);
+            // The stream of a sound archive is as long as its items together, and one that is longer is not.
+            std::int64_t total = 0;
+            for (const Item &item : m_listing.items) {
+                if (hasData(item))
+                    total = item.size > std::numeric_limits<std::int64_t>::max() - total
+                                ? std::numeric_limits<std::int64_t>::max() - 1
+                                : total + item.size;
+            }
+            const bool isLonger = drain(run->output(), total, m_operation) > total;
             run->throwIfAVolumeIsLost();
-            m_isSound = run->succeeded();
+            m_isSound = !isLonger && run->succeeded();
         }
         return *m_isSound;
     }
@@ -482,7 +491,7 @@ private:
             return;
         while (!m_isDamageSeen && m_cursor < m_selection.end())
             passCursor();
-        if (!m_isDamageSeen && (drain(m_run->output(), m_operation) != 0 || !m_run->succeeded())) {
+        if (!m_isDamageSeen && (drain(m_run->output(), 0, m_operation) != 0 || !m_run->succeeded())) {
             m_run->throwIfAVolumeIsLost();
             throw Failure{IllegalData};
         }

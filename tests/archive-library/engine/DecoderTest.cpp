@@ -706,6 +706,15 @@ TEST(Decoder, WhatATakenOverProgramListsIsBounded)
     } catch (const Failure &failure) {
         EXPECT_EQ(failure.code, IllegalData);
     }
+
+    // Nor does a stream without end hold the job, whether the file has a checksum or the whole must be proven.
+    writeOrders("endless.7z", "endless crc");
+    EXPECT_EQ(Reading("endless.7z").extract(), IllegalData);
+    writeOrders("unproven.7z", "endless nocrc");
+    Reading unproven("unproven.7z");
+    EXPECT_EQ(unproven.extract(), Success);
+    EXPECT_THAT(unproven.written, IsEmpty());
+    EXPECT_THAT(unproven.failed, ElementsAre(Pair("a", DecompressionFailed)));
 }
 
 namespace {

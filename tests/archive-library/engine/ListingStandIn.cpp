@@ -6,6 +6,7 @@
 //                         path can be
 //   items deep|short N    N items without content, 0 for no end: each in folders of its own a thousand deep, or
 //                         with a name of a few letters
+//   endless crc|nocrc     one file "a" of one byte, with its checksum or without, whose stream has no end
 //
 // It uses the C library alone, since a confined program may read nothing but the system's libraries.
 
@@ -74,6 +75,19 @@ int items(bool isDeep, unsigned long long count, bool isStream)
     return 0;
 }
 
+int endless(bool hasChecksum, bool isStream)
+{
+    if (!isStream)
+        return writeAll(std::string("Path = a\nSize = 1\nAttributes = A\n") + (hasChecksum ? "CRC = E8B7BE43\n" : "") +
+                        "\n")
+                   ? 0
+                   : 1;
+    const std::string more(1024 * 1024, 'a');
+    while (writeAll(more)) {
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int count, char **arguments)
@@ -93,6 +107,8 @@ int main(int count, char **arguments)
         return line(std::strtoull(kind, nullptr, 10));
     if (read >= 1 && std::strcmp(order, "names") == 0)
         return names(isStream);
+    if (read >= 2 && std::strcmp(order, "endless") == 0)
+        return endless(std::strcmp(kind, "crc") == 0, isStream);
     if (read == 3 && std::strcmp(order, "items") == 0)
         return items(std::strcmp(kind, "deep") == 0, number, isStream);
     return 2;
