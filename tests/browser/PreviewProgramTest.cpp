@@ -69,16 +69,23 @@ TEST(PreviewProgram, SaysWhenTheArchiveCannotBeReadOrItsListIsIncomplete)
 {
     writeSampleFiles();
     writeFile("junk.zip", randomBytes(5000));
+    // libarchive goes round in circles in this one until the decoder is ended, here sooner than a user would wait.
+    writeFile("loop.xar", loopingXar());
+    setenv("VELMO_DECODER_SILENCE_LIMIT", "2", 1);
     writeFile("big", randomBytes(300'000));
     shell("tar czf x.tgz top.txt big; head -c 150000 x.tgz >cut.tgz");
     {
         PreviewViewController junk(homePath("junk.zip"));
+        PreviewViewController loop(homePath("loop.xar"));
         PreviewViewController cut(homePath("cut.tgz"));
         Entries(junk).waitForListing();
+        Entries(loop).waitForListing();
         Entries(cut).waitForListing();
-        const PreviewPane &junkPane = junk.entries().pane();
-        EXPECT_TRUE(junkPane.previewLabel().isVisibleTo(&junkPane));
-        EXPECT_EQ(junkPane.previewLabel().text(), localized("PreviewViewController.Unreadable"_key));
+        for (const PreviewViewController *unreadable : {&junk, &loop}) {
+            const PreviewPane &pane = unreadable->entries().pane();
+            EXPECT_TRUE(pane.previewLabel().isVisibleTo(&pane));
+            EXPECT_EQ(pane.previewLabel().text(), localized("PreviewViewController.Unreadable"_key));
+        }
         const PreviewPane &cutPane = cut.entries().pane();
         EXPECT_TRUE(cutPane.noteLabel().isVisibleTo(&cutPane));
         EXPECT_FALSE(cutPane.previewLabel().isVisibleTo(&cutPane));
