@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
@@ -31,15 +32,35 @@ QThreadPool &jobThreads()
     return threads;
 }
 
+/// The thread that asks how far the decoders are confined, which shutting down waits for: a line that it logged
+/// while the program ends would meet the application as it goes. Never destroyed, as a pool thread may start it
+/// while the statics go at exit.
+struct ConfinementCheck
+{
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool isRunning = false;
+};
+
+ConfinementCheck &confinementCheck()
+{
+    static auto *check = new ConfinementCheck;
+    return *check;
+}
+
 /// Lets the process have as many descriptors as a large volume set takes, and says in the log how far the decoders
 /// are confined. That is asked beside the first job, which need not wait the start of a child for a line in the log.
 /// A thread of its own keeps the check out of the jobs' count and out of their pool, which a job's thread would
-/// otherwise feed; nothing waits for it, since a stop ends its child and the statics it reads are never destroyed.
+/// otherwise feed; a stop ends its child.
 void prepareForTheFirstJob()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         engine::allowAllDescriptors();
+        {
+            const std::lock_guard lock(confinementCheck().mutex);
+            confinementCheck().isRunning = true;
+        }
         std::thread([] {
             using engine::Confinement;
             const std::optional<Confinement> confinement = engine::decoderConfinement();
@@ -49,6 +70,9 @@ void prepareForTheFirstJob()
             else if (confinement == Confinement::WithoutLandlock)
                 qCInfo(archiveLog, "The kernel has no Landlock; the decoders are confined without it, and 7zz "
                                    "may read any file that the user can");
+            const std::lock_guard lock(confinementCheck().mutex);
+            confinementCheck().isRunning = false;
+            confinementCheck().ended.notify_all();
         }).detach();
     });
 }
@@ -92,6 +116,9 @@ void shutDownArchiveLibrary()
     engine::ChildProcess::stopAll();
     jobThreads().waitForDone();
     const std::unique_lock noneRunning(inlineJobs);
+    // Its child is gone now, so it ends soon.
+    std::unique_lock lock(confinementCheck().mutex);
+    confinementCheck().ended.wait(lock, [] { return !confinementCheck().isRunning; });
 }
 
 void restartArchiveLibrary()
