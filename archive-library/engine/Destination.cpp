@@ -12,7 +12,6 @@
 #include <random>
 
 #include <fcntl.h>
-#include <sys/statvfs.h>
 
 namespace engine {
 
@@ -154,10 +153,7 @@ void Destination::File::leaveHole(std::int64_t length)
 
 void Destination::File::requireRoom(std::uint64_t more) const
 {
-    struct statvfs space = {};
-    if (fstatvfs(m_descriptor.get(), &space) != 0 ||
-        !leavesMargin(m_holes + more, std::uint64_t(space.f_bavail) * space.f_frsize,
-                      std::uint64_t(space.f_blocks) * space.f_frsize))
+    if (!hasRoomFor(m_descriptor, m_holes + more))
         throw Failure{OutputError};
 }
 

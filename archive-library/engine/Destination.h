@@ -26,9 +26,9 @@ class Destination
 public:
     /// A file being written. It vanishes unless it is committed.
     ///
-    /// Holes count as written, since a copy of the file takes room for them, and they must leave the file system its
-    /// margin, as must a file of no stated size while it grows: nothing else would stop either before the disk is
-    /// full. Where they would not, writing ends with `OutputError`.
+    /// A file of no stated size must leave the file system its margin while it grows, its holes counted as written,
+    /// since a copy of the file takes room for them: nothing else would stop it before the disk is full. Where it
+    /// would not, writing ends with `OutputError`. A file of stated size may be as sparse as the archive made it.
     class File
     {
     public:

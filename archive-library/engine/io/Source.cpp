@@ -29,6 +29,12 @@ std::filesystem::path temporaryFolder()
     return temporaryFolderOf();
 }
 
+/// After a write to the temporary folder failed: a full one is told apart, since it is not the destination's.
+ResultCode failureToWriteTemporaryFile()
+{
+    return errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError;
+}
+
 Descriptor fileWithoutName(const std::filesystem::path &folder)
 {
     Descriptor file(open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
@@ -40,7 +46,7 @@ Descriptor fileWithoutName(const std::filesystem::path &folder)
             unlink(name.c_str());
     }
     if (!file)
-        throw Failure{errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError};
+        throw Failure{failureToWriteTemporaryFile()};
     return file;
 }
 
@@ -142,15 +148,12 @@ Source Source::spool(Input &input, const std::function<double()> &fraction, cons
     for (std::string_view chunk; !(chunk = input.next()).empty();) {
         // The size is not known beforehand, so the room is looked at as the file grows.
         if (unchecked == 0) {
-            struct statvfs space = {};
-            if (fstatvfs(file.get(), &space) != 0 ||
-                !leavesMargin(checkedStretch, std::uint64_t(space.f_bavail) * space.f_frsize,
-                              std::uint64_t(space.f_blocks) * space.f_frsize))
+            if (!hasRoomFor(file, checkedStretch))
                 throw Failure{TemporaryFolderFull};
             unchecked = checkedStretch;
         }
         if (!file.write(chunk))
-            throw Failure{errno == ENOSPC || errno == EDQUOT ? TemporaryFolderFull : OutputError};
+            throw Failure{failureToWriteTemporaryFile()};
         unchecked -= std::min<std::uint64_t>(unchecked, chunk.size());
         operation.poll();
         if (const double done = std::min(fraction(), 1.0); done > reported) {
@@ -166,6 +169,13 @@ bool leavesMargin(std::uint64_t more, std::uint64_t available, std::uint64_t tot
 {
     constexpr std::uint64_t largestMargin = 1024 * 1024 * 1024;
     return available >= more && available - more >= std::min(total / 10, largestMargin);
+}
+
+bool hasRoomFor(const Descriptor &file, std::uint64_t more)
+{
+    struct statvfs space = {};
+    return fstatvfs(file.get(), &space) == 0 && leavesMargin(more, std::uint64_t(space.f_bavail) * space.f_frsize,
+                                                             std::uint64_t(space.f_blocks) * space.f_frsize);
 }
 
 Descriptor Source::openVolume(size_t index) const

@@ -106,6 +106,8 @@ private:
 
 /// Whether writing `more` bytes leaves the file system its margin: a tenth of it, up to a gibibyte.
 bool leavesMargin(std::uint64_t more, std::uint64_t available, std::uint64_t total);
+/// The same of the file system that holds the file; no where that cannot be told.
+bool hasRoomFor(const Descriptor &file, std::uint64_t more);
 
 /// A stretch of a source, by default all of it. The source outlives it.
 class SourceInput final : public Input
