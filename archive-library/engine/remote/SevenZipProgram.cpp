@@ -3,6 +3,7 @@
 #include "archive-library/engine/Operation.h"
 #include "archive-library/engine/formats/Volumes.h"
 #include "archive-library/engine/remote/ChildProcess.h"
+#include "archive-library/engine/remote/DecoderMessages.h"
 #include "archive-library/engine/remote/PassBound.h"
 
 #include <algorithm>
@@ -237,6 +238,19 @@ bool hasData(const Item &item)
     return item.kind != Item::Kind::Folder && item.size > 0;
 }
 
+/// How long the stream of all the items is, short of the largest size, which the listing of a program taken over
+/// could pass.
+std::int64_t streamSizeOf(const std::vector<Item> &items)
+{
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() - 1;
+    std::int64_t total = 0;
+    for (const Item &item : items) {
+        if (hasData(item))
+            total = item.size > most - total ? most : total + item.size;
+    }
+    return total;
+}
+
 /// The program lists the packed size of a block at its first item, and none at the others. A zip's entries are each
 /// a block of their own.
 std::vector<size_t> blocksOf(const std::vector<Item> &items)
@@ -303,9 +317,8 @@ private:
     /// without a backslash.
     static bool isLiteral(const ProgramArchive &archive, const Item &item)
     {
-        constexpr size_t longest = 4096;
         const std::string &name = item.name;
-        if (name.empty() || name.size() > longest || name.find('\0') != std::string::npos)
+        if (name.empty() || name.size() > longestName || name.find('\0') != std::string::npos)
             return false;
         return archive.format == ProgramArchive::SevenZip ||
                (name.find('\\') == std::string::npos &&
@@ -470,13 +483,7 @@ private:
         if (!m_isSound) {
             const auto run = startRun();
             // The stream of a sound archive is as long as its items together, and one that is longer is not.
-            std::int64_t total = 0;
-            for (const Item &item : m_listing.items) {
-                if (hasData(item))
-                    total = item.size > std::numeric_limits<std::int64_t>::max() - total
-                                ? std::numeric_limits<std::int64_t>::max() - 1
-                                : total + item.size;
-            }
+            const std::int64_t total = streamSizeOf(m_listing.items);
             const bool isLonger = drain(run->output(), total, m_operation) > total;
             run->throwIfAVolumeIsLost();
             m_isSound = !isLonger && run->succeeded();
