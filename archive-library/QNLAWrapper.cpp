@@ -134,7 +134,7 @@ QNLAWrapper::Ending QNLAWrapper::endingOf(const Outcome &outcome) const
         return Ending::noReadPermission;
     if (endedIn(engine::TemporaryFolderFull))
         return Ending::temporaryFolderFull;
-    if (isVolumes && (parseError == engine::InputError || extractError == engine::InputError))
+    if (isVolumes && endedIn(engine::InputError))
         return Ending::missingVolume;
     return extractError == engine::OutputError ? Ending::writeFailed : Ending::damaged;
 }

@@ -243,9 +243,9 @@ void ExtractionFlow::updateExtractedCount(const QNFile &row, int extracted, int 
     m_rows.update(row, [&](QNFile &listed) { listed.secondaryProgressText = text; });
 }
 
-void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper)
+void ExtractionFlow::handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper,
+                                   bool isWhole)
 {
-    const bool isWhole = wrapper.leftOut().isEmpty() && !wrapper.isCutShort();
     if (isWhole)
         NotificationsManager::showExtractSuccessNotification(resultPath);
     else
@@ -296,10 +296,10 @@ void ExtractionFlow::handleEnding(const QNFile &row, QNLAWrapper::Ending ending,
     const FileObject &archive = row.fileObject;
     switch (ending) {
     case Ending::succeeded:
-        return handleSuccess(row, resultPath, wrapper);
+        return handleSuccess(row, resultPath, wrapper, /*isWhole=*/true);
     case Ending::incomplete:
         m_hasLeftOutEntries = true;
-        handleSuccess(row, resultPath, wrapper);
+        handleSuccess(row, resultPath, wrapper, /*isWhole=*/false);
         break;
     case Ending::cancelledByUser:
     case Ending::stopped:

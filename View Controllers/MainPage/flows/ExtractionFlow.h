@@ -36,7 +36,8 @@ private:
 
     void handleEnding(const QNFile &row, QNLAWrapper::Ending ending, const QString &resultPath,
                       const QNLAWrapper &wrapper);
-    void handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper);
+    /// A result at the path: `isWhole`, or with entries left out.
+    void handleSuccess(const QNFile &row, const QString &resultPath, const QNLAWrapper &wrapper, bool isWhole);
     /// `isWhole` unless entries were left out.
     void presentResult(const QString &resultPath, const std::optional<QStringList> &suspicious, bool isLast,
                        bool isWhole);
